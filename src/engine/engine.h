@@ -1,0 +1,104 @@
+// The engine: owns every service and runs the fixed 60 fps frame loop.
+//
+// One frame, in this order: input, timers, tweens, sprites, physics (static
+// sync, step, dynamic write-back, collision events), per-frame listeners,
+// audio fades, scene changes, garbage, render. Game time is
+// frame * 1000 / 60 ms, computed from the frame index, so runs repeat.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "audio.h"
+#include "controls.h"
+#include "display.h"
+#include "input.h"
+#include "physics.h"
+#include "scene.h"
+#include "screen.h"
+#include "storage.h"
+#include "system.h"
+#include "timer.h"
+#include "tween.h"
+
+namespace eng {
+
+class Renderer;
+
+struct EngineConfig {
+    std::string title = "Wobi";
+    // Headless: SDL's dummy/offscreen drivers, a software renderer drawing
+    // into memory, no window, no real clock.
+    bool headless = false;
+    // Window size in pixels (also the virtual screen when headless).
+    int windowWidth = 640, windowHeight = 960;
+    // Render every frame even when headless (otherwise only on screenshot).
+    bool renderHeadless = false;
+    bool audio = true;
+    std::uint64_t seed = 0;  // 0 = seed from the clock
+    std::string assetRoot;   // "" = next to the executable
+    std::string saveFolder;  // "" = SDL's per-user data folder
+    std::string fontPath;    // "" = <assetRoot>/fonts/DejaVuSans.ttf
+    bool physicsDebug = false;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineConfig& cfg);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static constexpr int kFps = 60;
+    static constexpr float kFrameMs = 1000.0f / kFps;
+
+    // One fixed frame.
+    void step();
+    // Real-time loop in a window until the window closes, or for `frames`
+    // frames when frames > 0 (also headless).
+    int run(long frames = 0);
+    void quit() { quit_ = true; }
+
+    // Game clock.
+    double nowMs() const { return frame_ * 1000.0 / kFps; }
+    std::int64_t frame() const { return frame_; }
+
+    // Draw the current frame and save it as PNG. Returns success.
+    bool screenshot(const std::string& pngPath);
+    // Read a pixel of the last rendered frame (content position).
+    bool pixelAt(float cx, float cy, std::uint8_t rgba[4]);
+    // Resize the (virtual) window: metrics follow.
+    void resizeWindow(int w, int h);
+
+    const EngineConfig& config() const { return cfg_; }
+    const std::string& assetRoot() const { return assetRoot_; }
+
+    ScreenMetrics screen;
+    Console console;
+    Random random;
+    System system;
+    Display display;
+    Tweens tweens;
+    Timers timers;
+    FrameListeners frameListeners;
+    Input input;
+    Physics physics;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Storage> storage;
+    SceneManager scenes;
+
+private:
+    void pumpEvents();
+    void render();
+    EngineConfig cfg_;
+    std::string assetRoot_;
+    std::unique_ptr<Renderer> renderer_;
+    std::int64_t frame_ = 0;
+    bool quit_ = false;
+};
+
+// Shorthands for the scene whose code is running.
+inline Engine& engineOf(Scene& s) { return *s.engine; }
+
+}  // namespace eng
