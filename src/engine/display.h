@@ -148,8 +148,10 @@ public:
     const std::string& maskPath() const { return maskPath_; }
     float maskX = 0, maskY = 0;
 
-    // Extra offset applied to children (used by scroll views).
-    float contentOffsetX = 0, contentOffsetY = 0;
+    // Clip children to a rectangle in the group's own coordinates
+    // (scroll views).
+    bool clip = false;
+    float clipLeft = 0, clipTop = 0, clipWidth = 0, clipHeight = 0;
 
 protected:
     Group(Display& d, ObjectKind k);
