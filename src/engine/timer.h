@@ -34,6 +34,9 @@ public:
     std::function<std::string()> ownerContext;
     // Runs a callback with its owner as context (set by the engine).
     std::function<void(const std::string&, const std::function<void()>&)> runAs;
+    // Game time of the frame being run (set by the engine). Delays count
+    // from it; without it they count from the last step.
+    std::function<double()> clock;
     void step(float nowMs);
 
 private:

@@ -65,6 +65,11 @@ public:
 
     // Owner for new tweens when none given (set by the engine).
     std::function<std::string()> ownerContext;
+    // Runs a completion with its tween's owner as context (set by the engine).
+    std::function<void(const std::string&, const std::function<void()>&)> runAs;
+    // Game time of the frame being run (set by the engine); a new tween's
+    // time counts from it, or from the last step without it.
+    std::function<double()> clock;
     // Advance by one frame (called by the engine).
     void step(float nowMs);
 
