@@ -36,6 +36,10 @@ struct MyVars {
     std::map<int, eng::SoundId> MusicArray;       // track number -> stream
     std::map<int, std::string> musicFiles;        // track number -> file
     eng::SoundId deathSound = 0, winSound = 0, switchSound = 0;
+    // The streams MusicArray refers to, one per file.
+    eng::SoundId bgMusic = 0, westernMusic = 0, factory = 0, airMusic = 0, caveMusic = 0,
+                 medievalMusic = 0, academicMusic = 0, fireMusic = 0, bossMusic = 0,
+                 endMusic = 0;
 
     // Hero skins, indexed 1..21 (entry 0 unused).
     int wobiArrayNum = 1;
@@ -61,7 +65,19 @@ struct MyVars {
 
 // The shared table; created with its initial values on first use.
 MyVars& myVars();
+// The same table under its short name.
+inline MyVars& m = myVars();
+
+// Put every field back to its initial value (the start of a run).
+void resetMyVars();
 // Load the music streams and the three short sounds (start-up, once).
 void loadMyVarsMedia(eng::Engine& e);
+
+// Whether a track number names a stream of MusicArray.
+bool isMusicTrack(int track);
+
+// Our own quotes for the win and lose screens (never empty).
+std::vector<std::string> winningQuoteList();
+std::vector<std::string> losingQuoteList();
 
 }  // namespace game

@@ -1,0 +1,20 @@
+// Fixed settings of the game: the content area and the store link.
+#pragma once
+
+namespace game::config {
+
+// Logical content area, portrait. The engine letterboxes it: the largest
+// uniform scale at which all of it fits the window, centred, with the
+// margins drawn as content beyond 0..320 / 0..480.
+constexpr float kContentWidth = 320;
+constexpr float kContentHeight = 480;
+constexpr const char* kScaleMode = "letterbox";
+
+// Default window: the content area at twice its size.
+constexpr int kDefaultWindowScale = 2;
+
+// The store page opened by the rating prompt of the win screen. A fixed
+// https address, never taken from data; change it here for a release.
+constexpr const char* kStoreUrl = "https://wobi.example/store";
+
+}  // namespace game::config

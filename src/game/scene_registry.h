@@ -1,0 +1,19 @@
+// Every scene id of the game and the factory that builds it.
+#pragma once
+
+#include <functional>
+
+#include "engine/engine.h"
+
+namespace game {
+
+// Called by the level modules (through registerLevelModules) to offer the
+// scene of level n; onFirstLoad runs once per run before its first build.
+void registerLevelScene(int n, eng::SceneFactory make, std::function<void()> onFirstLoad = {});
+
+// Add every shell screen, the eight level grids and the 80 level ids to the
+// engine's scene manager. Ids already on the manager are left as they are.
+// A level nobody registered gets a stand-in that returns to the menu.
+void registerAllScenes(eng::Engine& e);
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// The world picker: eight world tiles in a horizontal strip.
+#include "game/lvls/lvlSelect/select.h"
+#include "game/music.h"
+#include "game/myvars.h"
+#include "game/scenes/shell_scenes.h"
+#include "game/scenes/ui.h"
+
+namespace game {
+
+namespace {
+
+class ChooseLevel : public eng::Scene {
+public:
+    void create() override {
+        eng::Engine& e = *engine;
+        const Layout l = Layout::of(e);
+        fullScreenImage(e, view, "Images/mainScreen2.png", l);
+        smallMenuButton(e, view, l, [this](const std::string& id) { leaveTo(id); });
+
+        eng::ScrollDef def;
+        def.x = l.centerX;
+        def.y = l.centerY - 90;
+        def.width = l.viewWidth;
+        def.height = 200;
+        def.scrollWidth = 5000;
+        def.scrollHeight = 300;
+        def.horizontal = true;
+        def.vertical = false;
+        def.hideBackground = true;
+        eng::ScrollView* scroll = eng::newScrollView(e.display, view, def);
+
+        const int highest = myVars().highestLvl;
+        for (int k = 1; k <= kWorldCount; ++k) {
+            const std::string n = std::to_string(k);
+            eng::Image* tile = e.display.newImage(nullptr, "Images/titles/lvlSelect/" + n + ".png", 150, 150);
+            tile->anchorX = tile->anchorY = 0.5f;
+            tile->x = 100.0f + 160.0f * (k - 1);
+            tile->y = 100;
+            tile->id = levelGridSceneId(k);
+            scroll->insertContent(tile);
+            // A world opens when its first level has been reached.
+            if (highest > 10 * (k - 1)) {
+                tile->onTap = [this](const eng::TapEvent& ev) {
+                    leaveTo(ev.target->id);
+                    return true;
+                };
+            } else {
+                tile->alpha = 0.3f;
+            }
+        }
+    }
+
+    void show(eng::Phase phase) override {
+        if (phase == eng::Phase::Did) pauseMusicIfOff();
+    }
+
+private:
+    void leaveTo(const std::string& id) {
+        myVars().gameOn = false;
+        crossFadeTo(*engine, id, 500);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> makeChooseLevel() { return std::make_unique<ChooseLevel>(); }
+
+}  // namespace game

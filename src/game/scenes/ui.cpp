@@ -1,0 +1,61 @@
+#include "game/scenes/ui.h"
+
+#include <algorithm>
+
+#include "game/myvars.h"
+
+namespace game {
+
+Layout Layout::of(const eng::Engine& e) {
+    const eng::ScreenMetrics& s = e.screen;
+    return {s.centerX, s.centerY, s.originX, s.originY, s.viewWidth, s.viewHeight, s.viewRight, s.viewBottom};
+}
+
+eng::Image* placedImage(eng::Engine& e, eng::Group* g, const std::string& path, float w, float h, float x,
+                        float y) {
+    eng::Image* img = e.display.newImage(g, path, w, h);
+    img->x = x;
+    img->y = y;
+    return img;
+}
+
+eng::Image* fullScreenImage(eng::Engine& e, eng::Group* g, const std::string& path, const Layout& l) {
+    return placedImage(e, g, path, l.viewWidth, l.viewHeight, l.centerX, l.centerY);
+}
+
+eng::Button* smallMenuButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
+    eng::ButtonDef def;
+    def.id = "menu";
+    def.defaultFile = "Images/sMenuBtn.png";
+    def.width = 44;
+    def.height = 33;
+    def.x = l.viewRight - 70;
+    def.y = l.originY + 25;
+    def.onRelease = std::move(onRelease);
+    return eng::newButton(e.display, g, def);
+}
+
+eng::Button* nextLevelButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
+    eng::ButtonDef def;
+    def.id = "nextLevel";
+    def.defaultFile = "Images/nextBtn.png";
+    def.width = 150;
+    def.height = 77;
+    def.x = l.viewRight - 78;
+    def.y = 435;
+    def.onRelease = std::move(onRelease);
+    return eng::newButton(e.display, g, def);
+}
+
+void goTo(eng::Engine& e, const std::string& id, eng::Effect effect, float ms) {
+    e.scenes.gotoScene(id, eng::Transition{effect, ms});
+}
+
+std::string currentLevelScene() {
+    const MyVars& v = myVars();
+    // The counters are checked when loaded and never leave 1..80; the clamp
+    // only keeps a stray value from indexing past the table.
+    return v.levels[std::clamp(v.currentLvl, 1, kLevelCount)];
+}
+
+}  // namespace game
