@@ -92,7 +92,10 @@ public:
     void toFront();
     void toBack();
 
-    // Local transform (anchor offset included) and world transform.
+    // Local transform (anchor offset included) and world transform. Local
+    // points of a leaf object are measured from its top-left corner, so its
+    // box is (0, 0) to (width, height); a group's local points are its own
+    // coordinates.
     Affine localTransform() const;
     Affine worldTransform() const;
     // Content position of a local point of the object, and back.
@@ -206,6 +209,16 @@ public:
 
 enum class TextAlign { Left, Center, Right };
 
+// A text broken into lines for its wrap width, in content points.
+struct TextLine {
+    std::string text;
+    float width = 0;
+};
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float width = 0, height = 0, lineHeight = 0;
+};
+
 struct TextDef {
     std::string text;
     float x = 0, y = 0;
@@ -223,10 +236,12 @@ public:
     const TextDef& def() const { return def_; }
     Color fill{0, 0, 0, 1};
     void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
+    const TextLayout& layout() const { return layout_; }
 
 private:
     void measure();
     TextDef def_;
+    TextLayout layout_;
 };
 
 // --- Sprites ---------------------------------------------------------------
@@ -280,7 +295,7 @@ private:
     int frame_ = 1;
     int loopsDone_ = 0;
     bool playing_ = false;
-    float elapsed_ = 0;  // ms into the current run
+    double elapsed_ = 0;  // ms into the current run (double: long runs stay exact)
 };
 
 // --- Factory and stage -------------------------------------------------------
@@ -307,8 +322,22 @@ public:
     Text* newText(Group* parent, const TextDef& def);
     Sprite* newSprite(Group* parent, const ImageSheet& sheet, std::vector<Sequence> seqs);
 
-    // Natural size of an image file, read once and cached; false if unreadable.
+    // Natural size of an image file, read once and cached; false if unreadable
+    // (reported once on stderr).
     bool imageSize(const std::string& path, int& w, int& h);
+    // Decoded pixels of an image file (RGBA bytes, row-major), cached;
+    // nullptr if unreadable.
+    struct Pixels {
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+    };
+    const Pixels* imagePixels(const std::string& path);
+
+    // Font for measuring text ("" = <asset root>/fonts/DejaVuSans.ttf).
+    void setFontPath(const std::string& path);
+    std::string fontPath() const;
+    // Break a text into lines and measure it (estimated if the font is missing).
+    TextLayout layoutText(const TextDef& def);
 
     // Asset root: relative asset paths ("Images/...") resolve against it.
     void setAssetRoot(const std::string& root) { assetRoot_ = root; }
@@ -352,8 +381,9 @@ private:
     std::vector<RemoveHook> removeHooks_;
     std::string assetRoot_ = ".";
     std::string ownerContext_;
-    struct SizeCache;
-    std::unique_ptr<SizeCache> sizes_;
+    std::string fontPath_;
+    struct Assets;
+    std::unique_ptr<Assets> assets_;
     std::vector<std::pair<const Group*, float>> fades_;
 };
 

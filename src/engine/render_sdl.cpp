@@ -1,26 +1,547 @@
 #include "render.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "physics.h"
+
 namespace eng {
 
-struct Renderer::Impl {
-    int w = 0, h = 0;
+namespace {
+
+SDL_Color toColor(const Color& c, float alpha) {
+    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+// Outline of a rounded rectangle of w x h grown by `grow` on every side
+// (negative shrinks), clockwise from the top-left corner's arc. Circles are
+// rounded rectangles whose radius is half their size.
+std::vector<SDL_FPoint> roundedOutline(float w, float h, float radius, float grow, int arcSteps) {
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    float inset = -grow;
+    float c = std::max(radius, inset);  // corner centre's distance from the edges
+    float r = c - inset;                // corner radius of this outline
+    int steps = r > 0 ? arcSteps : 0;
+    const float centres[4][2] = {{c, c}, {w - c, c}, {w - c, h - c}, {c, h - c}};
+    std::vector<SDL_FPoint> pts;
+    for (int k = 0; k < 4; ++k) {
+        float a0 = float(M_PI) * (1.0f + 0.5f * float(k));
+        for (int i = 0; i <= steps; ++i) {
+            float a = a0 + (steps ? float(M_PI) / 2 * float(i) / float(steps) : 0);
+            pts.push_back({centres[k][0] + r * std::cos(a), centres[k][1] + r * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+struct TextKey {
+    std::string text;
+    int size;
+    bool bold;
+    bool operator<(const TextKey& o) const {
+        return std::tie(text, size, bold) < std::tie(o.text, o.size, o.bold);
+    }
 };
 
-Renderer::Renderer(bool, const std::string&, int w, int h, const std::string&, const std::string&)
+struct CachedText {
+    SDL_Texture* tex = nullptr;
+    long lastUsed = 0;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    bool headless = true;
+    std::string fontPath, assetRoot;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    SDL_Surface* surf = nullptr;
+    bool ttfStarted = false, fontMissing = false;
+    long drawCount = 0;
+
+    std::map<std::string, SDL_Texture*> textures;  // resolved path -> texture (nullptr = failed)
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<TextKey, CachedText> texts;
+    // Offscreen layers for masked groups, one per nesting depth.
+    std::vector<SDL_Texture*> layers;
+    std::vector<SDL_Texture*> composites;
+    int layerW = 0, layerH = 0;
+    std::vector<SDL_Rect> clips;  // pixel clip stack
+    int maskDepth = 0;
+
+    // The last frame drawn, for reading pixels back in a window.
+    Display* lastDisplay = nullptr;
+    ScreenMetrics lastMetrics;
+    const Physics* lastDebug = nullptr;
+
+    ~Impl() {
+        dropTextures();
+        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        if (ren) SDL_DestroyRenderer(ren);
+        if (surf) SDL_FreeSurface(surf);
+        if (win) SDL_DestroyWindow(win);
+        if (ttfStarted) TTF_Quit();
+    }
+
+    void dropTextures() {
+        for (auto& [k, t] : textures)
+            if (t) SDL_DestroyTexture(t);
+        textures.clear();
+        for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
+        texts.clear();
+        dropLayers();
+    }
+
+    void dropLayers() {
+        for (auto* t : layers) SDL_DestroyTexture(t);
+        for (auto* t : composites) SDL_DestroyTexture(t);
+        layers.clear();
+        composites.clear();
+    }
+
+    void makeHeadless(int w, int h) {
+        if (ren) SDL_DestroyRenderer(ren);
+        if (surf) SDL_FreeSurface(surf);
+        ren = nullptr;
+        surf = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+        if (surf) ren = SDL_CreateSoftwareRenderer(surf);
+        if (!ren) std::fprintf(stderr, "renderer: no software renderer: %s\n", SDL_GetError());
+    }
+
+    void outputSize(int& w, int& h) const {
+        w = h = 0;
+        if (ren) SDL_GetRendererOutputSize(ren, &w, &h);
+    }
+
+    // --- resources -------------------------------------------------------
+
+    SDL_Texture* texture(Display& d, const std::string& path) {
+        std::string file = d.resolve(path);
+        auto it = textures.find(file);
+        if (it != textures.end()) return it->second;
+        SDL_Texture* t = nullptr;
+        int w, h;
+        if (d.imageSize(path, w, h)) {  // reports a missing file once
+            t = IMG_LoadTexture(ren, file.c_str());
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            else std::fprintf(stderr, "image not drawable: %s: %s\n", file.c_str(), IMG_GetError());
+        }
+        return textures[file] = t;
+    }
+
+    TTF_Font* font(int size, bool bold) {
+        auto key = std::make_pair(size, bold);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        if (fontMissing) return nullptr;
+        if (!ttfStarted) ttfStarted = TTF_Init() == 0;
+        TTF_Font* f = ttfStarted ? TTF_OpenFont(fontPath.c_str(), size) : nullptr;
+        if (!f) {
+            std::fprintf(stderr, "font missing: %s (text is not drawn)\n", fontPath.c_str());
+            fontMissing = true;
+            return nullptr;
+        }
+        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        return fonts[key] = f;
+    }
+
+    SDL_Texture* textTexture(const std::string& line, int size, bool bold) {
+        TextKey key{line, size, bold};
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            TTF_Font* f = font(size, bold);
+            if (!f) return nullptr;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!s) return nullptr;
+            SDL_Texture* t = SDL_CreateTextureFromSurface(ren, s);
+            SDL_FreeSurface(s);
+            if (!t) return nullptr;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            it = texts.emplace(key, CachedText{t, 0}).first;
+        }
+        it->second.lastUsed = drawCount;
+        return it->second.tex;
+    }
+
+    // Texts not drawn for a while (changed strings, tweened sizes) go.
+    void evictTexts() {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (drawCount - it->second.lastUsed > 120) {
+                SDL_DestroyTexture(it->second.tex);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // --- primitives ------------------------------------------------------
+
+    void quad(const Affine& m, float x, float y, float w, float h, SDL_Texture* tex, float u0, float v0,
+              float u1, float v1, SDL_Color col) {
+        SDL_Vertex v[4];
+        const float lx[4] = {x, x + w, x + w, x}, ly[4] = {y, y, y + h, y + h};
+        const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
+        for (int i = 0; i < 4; ++i) {
+            m.apply(lx[i], ly[i], v[i].position.x, v[i].position.y);
+            v[i].color = col;
+            v[i].tex_coord = {tu[i], tv[i]};
+        }
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(ren, tex, v, 4, idx, 6);
+    }
+
+    void fillPolygon(const Affine& m, const std::vector<SDL_FPoint>& pts, SDL_Color col) {
+        if (pts.size() < 3) return;
+        std::vector<SDL_Vertex> v(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+            m.apply(pts[i].x, pts[i].y, v[i].position.x, v[i].position.y);
+            v[i].color = col;
+            v[i].tex_coord = {0, 0};
+        }
+        std::vector<int> idx;  // fan: the outlines are convex
+        for (size_t i = 1; i + 1 < pts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+        SDL_RenderGeometry(ren, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    }
+
+    // Band between two outlines with the same number of points.
+    void fillBand(const Affine& m, const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
+                  SDL_Color col) {
+        size_t n = outer.size();
+        std::vector<SDL_Vertex> v(2 * n);
+        for (size_t i = 0; i < n; ++i) {
+            m.apply(outer[i].x, outer[i].y, v[2 * i].position.x, v[2 * i].position.y);
+            m.apply(inner[i].x, inner[i].y, v[2 * i + 1].position.x, v[2 * i + 1].position.y);
+            v[2 * i].color = v[2 * i + 1].color = col;
+            v[2 * i].tex_coord = v[2 * i + 1].tex_coord = {0, 0};
+        }
+        std::vector<int> idx;
+        for (size_t i = 0; i < n; ++i) {
+            int o0 = int(2 * i), i0 = o0 + 1, o1 = int(2 * ((i + 1) % n)), i1 = o1 + 1;
+            idx.insert(idx.end(), {o0, o1, i1, o0, i1, i0});
+        }
+        SDL_RenderGeometry(ren, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    }
+
+    void shape(const Affine& m, float w, float h, float radius, const Color& fill, const Color& stroke,
+               float strokeWidth, float alpha) {
+        float px = std::sqrt(std::fabs(m.a * m.d - m.b * m.c)) * std::max(w, h) / 2;
+        int steps = std::clamp(int(std::sqrt(std::max(px, 1.0f)) * 2), 3, 24);
+        if (fill.a > 0) fillPolygon(m, roundedOutline(w, h, radius, 0, steps), toColor(fill, alpha));
+        if (strokeWidth > 0 && stroke.a > 0)
+            fillBand(m, roundedOutline(w, h, radius, strokeWidth / 2, steps),
+                     roundedOutline(w, h, radius, -strokeWidth / 2, steps), toColor(stroke, alpha));
+    }
+
+    void text(Text& t, const Affine& m, float alpha) {
+        const TextLayout& lay = t.layout();
+        const TextDef& def = t.def();
+        // Render at the pixel size the text is shown at, so it stays sharp.
+        float pxScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        int size = std::clamp(int(std::lround(def.fontSize * pxScale)), 1, 512);
+        SDL_Color col = toColor(t.fill, alpha);
+        for (size_t i = 0; i < lay.lines.size(); ++i) {
+            const TextLine& line = lay.lines[i];
+            if (line.text.empty()) continue;
+            SDL_Texture* tex = textTexture(line.text, size, def.bold);
+            if (!tex) continue;
+            int tw, th;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            float w = pxScale > 0 ? float(tw) / pxScale : line.width;
+            float h = pxScale > 0 ? float(th) / pxScale : lay.lineHeight;
+            float x = def.align == TextAlign::Left     ? 0
+                      : def.align == TextAlign::Right  ? t.width() - w
+                                                       : (t.width() - w) / 2;
+            quad(m, x, lay.lineHeight * float(i), w, h, tex, 0, 0, 1, 1, col);
+        }
+    }
+
+    // --- clipping --------------------------------------------------------
+
+    void pushClip(const Affine& m, const Group& g) {
+        float xs[4], ys[4];
+        for (int i = 0; i < 4; ++i)
+            m.apply(g.clipLeft + (i & 1 ? g.clipWidth : 0), g.clipTop + (i & 2 ? g.clipHeight : 0), xs[i], ys[i]);
+        int x0 = int(std::floor(*std::min_element(xs, xs + 4))), y0 = int(std::floor(*std::min_element(ys, ys + 4)));
+        int x1 = int(std::ceil(*std::max_element(xs, xs + 4))), y1 = int(std::ceil(*std::max_element(ys, ys + 4)));
+        SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (!clips.empty()) {
+            SDL_Rect out;
+            if (!SDL_IntersectRect(&r, &clips.back(), &out)) out = {0, 0, 0, 0};
+            r = out;
+        }
+        clips.push_back(r);
+        applyClip();
+    }
+
+    void popClip() {
+        clips.pop_back();
+        applyClip();
+    }
+
+    void applyClip() {
+        if (clips.empty()) {
+            SDL_RenderSetClipRect(ren, nullptr);
+        } else if (clips.back().w <= 0 || clips.back().h <= 0) {
+            SDL_Rect none{-2, -2, 1, 1};  // an empty clip means draw nothing
+            SDL_RenderSetClipRect(ren, &none);
+        } else {
+            SDL_RenderSetClipRect(ren, &clips.back());
+        }
+    }
+
+    // --- tree ------------------------------------------------------------
+
+    void drawObject(Display& d, DisplayObject& o, const Affine& parentM, float parentAlpha) {
+        if (!o.isVisible) return;
+        float a = parentAlpha * o.alpha;
+        bool isGroup = o.kind() == ObjectKind::Group || o.kind() == ObjectKind::Control;
+        if (isGroup) a *= d.sceneFade(static_cast<Group*>(&o));
+        if (a <= 0) return;
+        Affine m = parentM * o.localTransform();
+        switch (o.kind()) {
+            case ObjectKind::Group:
+            case ObjectKind::Control: {
+                auto& g = static_cast<Group&>(o);
+                if (!g.maskPath().empty()) {
+                    drawMasked(d, g, m, a);
+                    break;
+                }
+                if (g.clip) pushClip(m, g);
+                for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, a);
+                if (g.clip) popClip();
+                break;
+            }
+            case ObjectKind::Image: {
+                auto& img = static_cast<Image&>(o);
+                if (SDL_Texture* t = texture(d, img.path()))
+                    quad(m, 0, 0, o.width(), o.height(), t, 0, 0, 1, 1, toColor({1, 1, 1, 1}, a));
+                break;
+            }
+            case ObjectKind::Sprite: {
+                auto& sp = static_cast<Sprite&>(o);
+                const ImageSheet& sh = sp.sheet();
+                SDL_Texture* t = texture(d, sh.path);
+                int tw, th;
+                if (!t || sh.frameWidth <= 0 || sh.frameHeight <= 0 ||
+                    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
+                    break;
+                int cols = std::max(1, tw / sh.frameWidth);
+                int f = sp.sheetFrame() - 1;
+                float u0 = float((f % cols) * sh.frameWidth) / float(tw);
+                float v0 = float((f / cols) * sh.frameHeight) / float(th);
+                quad(m, 0, 0, o.width(), o.height(), t, u0, v0, u0 + float(sh.frameWidth) / float(tw),
+                     v0 + float(sh.frameHeight) / float(th), toColor({1, 1, 1, 1}, a));
+                break;
+            }
+            case ObjectKind::Rect: {
+                auto& r = static_cast<Rect&>(o);
+                shape(m, o.width(), o.height(), r.cornerRadius, r.fill, r.stroke, r.strokeWidth, a);
+                break;
+            }
+            case ObjectKind::Circle: {
+                auto& c = static_cast<Circle&>(o);
+                shape(m, o.width(), o.height(), o.width() / 2, c.fill, c.stroke, c.strokeWidth, a);
+                break;
+            }
+            case ObjectKind::Text:
+                text(static_cast<Text&>(o), m, a);
+                break;
+        }
+    }
+
+    void ensureLayers(size_t depth) {
+        int w, h;
+        outputSize(w, h);
+        if (w != layerW || h != layerH) {
+            dropLayers();
+            layerW = w, layerH = h;
+        }
+        while (layers.size() <= depth) {
+            SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_Texture* c = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            if (c) SDL_SetTextureBlendMode(c, SDL_BLENDMODE_BLEND);
+            layers.push_back(t);
+            composites.push_back(c);
+        }
+    }
+
+    // A masked group is drawn into a layer of its own, which is then kept
+    // only where the mask picture is light (brightness times its alpha);
+    // outside the picture nothing of the group shows.
+    void drawMasked(Display& d, Group& g, const Affine& m, float alpha) {
+        const Display::Pixels* mask = d.imagePixels(g.maskPath());
+        if (!mask) return;  // unreadable mask: reported once, nothing shows
+        size_t depth = size_t(maskDepth);
+        ensureLayers(depth);
+        SDL_Texture* layer = layers[depth];
+        SDL_Texture* out = composites[depth];
+        if (!layer || !out) return;
+
+        SDL_Texture* prevTarget = SDL_GetRenderTarget(ren);
+        SDL_SetRenderTarget(ren, layer);
+        applyClip();
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
+        SDL_RenderClear(ren);
+        ++maskDepth;
+        for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, 1);
+        --maskDepth;
+
+        std::vector<Uint8> px(size_t(layerW) * size_t(layerH) * 4);
+        SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), layerW * 4);
+        SDL_SetRenderTarget(ren, prevTarget);
+        applyClip();
+
+        // The layer holds colour already multiplied by its alpha (drawn over
+        // transparent black); undo that while applying the mask.
+        Affine toMask = m.inverse();
+        float left = g.maskX - float(mask->width) / 2, top = g.maskY - float(mask->height) / 2;
+        for (int y = 0; y < layerH; ++y) {
+            for (int x = 0; x < layerW; ++x) {
+                Uint8* p = &px[(size_t(y) * size_t(layerW) + size_t(x)) * 4];
+                if (p[3] == 0) continue;
+                float gx, gy;
+                toMask.apply(float(x) + 0.5f, float(y) + 0.5f, gx, gy);
+                int mx = int(std::floor(gx - left)), my = int(std::floor(gy - top));
+                unsigned light = 0;
+                if (mx >= 0 && my >= 0 && mx < mask->width && my < mask->height) {
+                    const unsigned char* q = &mask->rgba[(size_t(my) * size_t(mask->width) + size_t(mx)) * 4];
+                    unsigned lum = (q[0] * 54u + q[1] * 183u + q[2] * 19u) >> 8;
+                    light = lum * q[3] / 255;
+                }
+                unsigned a = p[3];
+                for (int c = 0; c < 3; ++c) p[c] = Uint8(std::min(255u, p[c] * 255u / a));
+                p[3] = Uint8(a * light / 255);
+            }
+        }
+        SDL_UpdateTexture(out, nullptr, px.data(), layerW * 4);
+        SDL_SetTextureAlphaMod(out, Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+        SDL_RenderCopy(ren, out, nullptr, nullptr);
+    }
+
+    void drawPhysics(const Physics& ph, const Affine& screen) {
+        for (const Body* b : ph.bodies()) {
+            if (b->isSensor()) SDL_SetRenderDrawColor(ren, 0, 255, 0, 255);
+            else SDL_SetRenderDrawColor(ren, 255, 0, 0, 255);
+            for (auto& poly : ph.worldShapes(b)) {
+                std::vector<SDL_FPoint> pts;
+                for (auto& v : poly) {
+                    SDL_FPoint p;
+                    screen.apply(v.x, v.y, p.x, p.y);
+                    pts.push_back(p);
+                }
+                if (pts.size() > 2) pts.push_back(pts.front());
+                if (pts.size() > 1) SDL_RenderDrawLinesF(ren, pts.data(), int(pts.size()));
+            }
+        }
+    }
+
+    void render(Display& d, const ScreenMetrics& sm, const Physics* debug) {
+        if (!ren) return;
+        ++drawCount;
+        SDL_SetRenderTarget(ren, nullptr);
+        clips.clear();
+        applyClip();
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+        SDL_RenderClear(ren);
+        Affine screen{sm.scale, 0, 0, sm.scale, sm.offsetX, sm.offsetY};
+        drawObject(d, d.stage(), screen, 1);
+        if (debug) drawPhysics(*debug, screen);
+        evictTexts();
+    }
+
+    // Make the last frame readable (a window's back buffer is gone after
+    // presenting, so draw it again).
+    bool readable() {
+        if (!ren) return false;
+        if (!headless && lastDisplay) render(*lastDisplay, lastMetrics, lastDebug);
+        if (headless) SDL_RenderFlush(ren);
+        return true;
+    }
+};
+
+Renderer::Renderer(bool headless, const std::string& title, int w, int h, const std::string& fontPath,
+                   const std::string& assetRoot)
     : impl_(std::make_unique<Impl>()) {
-    impl_->w = w;
-    impl_->h = h;
+    Impl& r = *impl_;
+    r.headless = headless;
+    r.assetRoot = assetRoot;
+    r.fontPath = fontPath.empty() ? assetRoot + "/fonts/DejaVuSans.ttf" : fontPath;
+    if (headless) {
+        r.makeHeadless(w, h);
+        return;
+    }
+    r.win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE);
+    if (!r.win) {
+        std::fprintf(stderr, "renderer: no window: %s\n", SDL_GetError());
+        return;
+    }
+    r.ren = SDL_CreateRenderer(r.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r.ren) r.ren = SDL_CreateRenderer(r.win, -1, SDL_RENDERER_SOFTWARE);
+    if (!r.ren) std::fprintf(stderr, "renderer: none available: %s\n", SDL_GetError());
 }
+
 Renderer::~Renderer() = default;
-bool Renderer::ok() const { return true; }
-void Renderer::resize(int w, int h) { impl_->w = w, impl_->h = h; }
-void Renderer::windowSize(int& w, int& h) const { w = impl_->w, h = impl_->h; }
-void Renderer::draw(Display&, const ScreenMetrics&, const Physics*) {}
-bool Renderer::savePNG(const std::string&) { return false; }
-bool Renderer::pixel(int, int, std::uint8_t rgba[4]) {
-    rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
-    return false;
+
+bool Renderer::ok() const { return impl_->ren != nullptr; }
+
+void Renderer::resize(int w, int h) {
+    Impl& r = *impl_;
+    if (r.headless) {
+        r.dropTextures();  // textures belong to the renderer being replaced
+        r.makeHeadless(w, h);
+    } else if (r.win) {
+        SDL_SetWindowSize(r.win, w, h);
+    }
 }
-SDL_Window* Renderer::window() const { return nullptr; }
+
+void Renderer::windowSize(int& w, int& h) const { impl_->outputSize(w, h); }
+
+void Renderer::draw(Display& d, const ScreenMetrics& m, const Physics* debug) {
+    Impl& r = *impl_;
+    r.lastDisplay = &d;
+    r.lastMetrics = m;
+    r.lastDebug = debug;
+    r.render(d, m, debug);
+    if (r.ren) SDL_RenderPresent(r.ren);
+}
+
+bool Renderer::savePNG(const std::string& path) {
+    Impl& r = *impl_;
+    if (!r.readable()) return false;
+    if (r.headless) return IMG_SavePNG(r.surf, path.c_str()) == 0;
+    int w, h;
+    r.outputSize(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(r.ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool Renderer::pixel(int px, int py, std::uint8_t rgba[4]) {
+    Impl& r = *impl_;
+    rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
+    int w, h;
+    r.outputSize(w, h);
+    if (px < 0 || py < 0 || px >= w || py >= h || !r.readable()) return false;
+    SDL_Rect one{px, py, 1, 1};
+    return SDL_RenderReadPixels(r.ren, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) == 0;
+}
+
+SDL_Window* Renderer::window() const { return impl_->win; }
 
 }  // namespace eng
