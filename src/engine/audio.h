@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,8 @@ public:
     double length(SoundId s) const;
 
     void setAssetRoot(const std::string& root);
+    // Console sink for load failures (set by the engine; stderr without it).
+    std::function<void(const std::string&)> log;
     // Advance fades by one frame (called by the engine).
     void step(float nowMs);
     void stopAll();
