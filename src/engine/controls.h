@@ -82,6 +82,7 @@ private:
     ScrollDef def_;
     Group* content_ = nullptr;
     float grabX_ = 0, grabY_ = 0, startX_ = 0, startY_ = 0;
+    bool dragging_ = false;
 };
 
 Button* newButton(Display& d, Group* parent, const ButtonDef& def);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,7 @@ struct EngineConfig {
     std::uint64_t seed = 0;  // 0 = seed from the clock
     std::string assetRoot;   // "" = next to the executable
     std::string saveFolder;  // "" = SDL's per-user data folder
+    bool tempSaveFolder = false;  // delete saveFolder when the engine ends
     std::string fontPath;    // "" = <assetRoot>/fonts/DejaVuSans.ttf
     bool physicsDebug = false;
 };
@@ -91,11 +93,17 @@ public:
 private:
     void pumpEvents();
     void render();
+    void touchAt(int touchId, TouchPhase phase, float px, float py);
     EngineConfig cfg_;
     std::string assetRoot_;
     std::unique_ptr<Renderer> renderer_;
     std::int64_t frame_ = 0;
     bool quit_ = false;
+    bool rendered_ = false;  // the renderer holds the current frame
+    bool mouseDown_ = false;
+    std::uint32_t sdlSystems_ = 0;
+    bool ttfUp_ = false;
+    std::map<std::int64_t, int> fingers_;  // SDL finger -> touch id
 };
 
 // Shorthands for the scene whose code is running.

@@ -13,6 +13,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "handle.h"
 
 namespace eng {
 
@@ -31,6 +34,10 @@ struct TouchEvent {
 
 using ListenerId = std::uint64_t;
 
+// Default distance (content points) under which a press and release count
+// as a tap; scroll views start dragging beyond it.
+inline constexpr float kTapSlop = 10;
+
 class Input {
 public:
     explicit Input(Engine& e);
@@ -45,9 +52,11 @@ public:
     void inject(TouchPhase phase, float x, float y, int touchId = 0);
     // Deliver queued events (called by the engine).
     void step();
+    // End every touch in progress as cancelled (a scene change begins).
+    void cancelTouches();
 
     // Distance under which a press and release count as a tap.
-    float tapSlop = 10;
+    float tapSlop = kTapSlop;
 
 private:
     struct Listener {
@@ -55,11 +64,18 @@ private:
         std::string owner;
     };
     struct Active {
-        float xStart, yStart;
-        DisplayObject* owner = nullptr;  // object that took the touch
-        bool moved = false;
+        float xStart = 0, yStart = 0;
+        Handle<DisplayObject> owner;  // object that took the touch
+        bool taken = false;           // by an object (it may be gone since)
+        bool moved = false;           // went beyond tapSlop at some point
     };
     void deliver(TouchPhase phase, float x, float y, int touchId);
+    // Objects under a point with the handler, topmost first.
+    std::vector<Handle<DisplayObject>> under(float x, float y, bool wantTouch);
+    bool callTouch(DisplayObject* obj, const TouchEvent& e);
+    void toListeners(const TouchEvent& e);
+    void tap(float x, float y);
+    bool blocked() const;
     Engine& eng_;
     std::deque<TouchEvent> queue_;
     std::map<ListenerId, Listener> listeners_;

@@ -70,6 +70,8 @@ public:
     Scene* currentScene() const;
     Scene* find(const std::string& id) const;
     bool inTransition() const { return busy_; }
+    // A change was asked for and starts at the next scene step.
+    bool changePending() const { return hasPending_; }
 
     // Frame step: start pending changes, advance fades, finish changes.
     void step(float dtMs);
@@ -84,6 +86,17 @@ public:
 
 private:
     struct Entry;
+    void begin();
+    void reenter(const std::string& id);
+    void advance(float dtMs);
+    void setFades(float progress);
+    void finish();
+    bool create(const std::string& id);
+    void removeNow(const std::string& id);
+    void runDeferredRemovals();
+    void callShow(const std::string& id, Phase ph);
+    void callHide(const std::string& id, Phase ph);
+
     Engine& eng_;
     std::map<std::string, std::unique_ptr<Entry>> entries_;
     std::function<SceneFactory(const std::string&)> fallback_;
