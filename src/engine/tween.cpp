@@ -79,6 +79,16 @@ struct Tween {
     bool begun = false;  // start values taken
     State state = State::Live;
 
+    // Take the start values: the property as it stands now.
+    void begin() {
+        begun = true;
+        DisplayObject* o = obj.get();
+        for (int i = 0; i < kProps; ++i) {
+            if (!goal[i] || !o) continue;
+            from[i] = o->*kField[i];
+            to[i] = opts.delta ? from[i] + *goal[i] : *goal[i];
+        }
+    }
     double motionStart() const { return created + std::max(0.0f, opts.delay); }
     bool targetGone() const { return target && (!obj || obj->removed()); }
 };
@@ -117,6 +127,9 @@ TweenId Tweens::to(DisplayObject* obj, const TweenProps& props, TweenOpts opts) 
     else if (ownerContext) t.owner = ownerContext();
     if (t.owner.empty() && obj) t.owner = obj->ownerScene();
     t.created = clock ? clock() : impl_->now;
+    // Without a delay the motion starts now, from where the object stands
+    // (taking it later would count the frame's other writes twice).
+    if (t.opts.delay <= 0) t.begin();
     TweenId id = t.id;
     impl_->tweens.emplace(id, std::move(t));
     return id;
@@ -161,9 +174,9 @@ void Tweens::step(float nowMs) {
 
     // Tweens whose motion has begun, in the order it began (ties: creation).
     // Writing them in that order lets the one started last set each
-    // property, and lets a tween that starts as another ends take that
-    // one's end value as its start. Tweens made during this step wait for
-    // the next one.
+    // property, and lets a delayed tween that starts as another ends take
+    // that one's end value as its start. Tweens made during this step wait
+    // for the next one.
     std::vector<Tween*> moving;
     for (auto& [id, t] : im.tweens) {
         if (t.state != State::Live) continue;
@@ -180,14 +193,7 @@ void Tweens::step(float nowMs) {
     std::vector<Tween*> finished;
     for (Tween* t : moving) {
         DisplayObject* o = t->obj.get();
-        if (!t->begun) {
-            t->begun = true;
-            for (int i = 0; i < kProps; ++i) {
-                if (!t->goal[i] || !o) continue;
-                t->from[i] = o->*kField[i];
-                t->to[i] = t->opts.delta ? t->from[i] + *t->goal[i] : *t->goal[i];
-            }
-        }
+        if (!t->begun) t->begin();
         double p = t->opts.time > 0 ? (nowMs - t->motionStart()) / t->opts.time : 1.0;
         bool done = p >= 1;
         if (o) {

@@ -34,7 +34,7 @@ enum class Ease {
 float ease(Ease e, float t);
 
 struct TweenProps {
-    std::optional<float> x, y, rotation, xScale, yScale, alpha;
+    std::optional<float> x{}, y{}, rotation{}, xScale{}, yScale{}, alpha{};
 };
 
 struct TweenOpts {
@@ -42,8 +42,8 @@ struct TweenOpts {
     float delay = 0;    // ms
     Ease easing = Ease::Linear;
     bool delta = false;  // relative
-    std::string tag;
-    std::function<void()> onComplete;
+    std::string tag{};
+    std::function<void()> onComplete{};
 };
 
 using TweenId = std::uint64_t;
