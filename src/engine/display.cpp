@@ -352,7 +352,11 @@ TextLayout Display::layoutText(const TextDef& def) {
 
 // --- Display: tree -----------------------------------------------------------
 
-Display::Display() : stage_(std::make_unique<Group>(*this)), assets_(std::make_unique<Assets>()) {
+Display::Display() {
+    // Built here, not in the initialiser list: objects read members declared
+    // after stage_.
+    assets_ = std::make_unique<Assets>();
+    stage_ = std::make_unique<Group>(*this);
     scenes_ = newGroup(stage_.get());
     floating_ = newGroup(stage_.get());
 }
