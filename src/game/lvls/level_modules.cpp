@@ -4,7 +4,8 @@
 
 namespace game {
 
-// No level modules yet: every level id gets the stand-in scene.
+// Each world's module offers its ten levels here, in world order; a level
+// that no module offers gets the shell's stand-in scene.
 void registerLevelModules() {}
 
 }  // namespace game

@@ -1,0 +1,198 @@
+// The record of one level's settings and hooks. Every level differs from the
+// others only through its LevelDef; the level scene reads it at build, show,
+// play and leave, and never writes it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace game {
+
+class LevelScene;
+
+using LevelHook = std::function<void(LevelScene&)>;
+using LevelCollisionHook = std::function<void(LevelScene&, const eng::CollisionEvent&)>;
+
+struct Size2 {
+    float width = 0, height = 0;
+};
+
+// The overlay stretched over the background: none, a fixed picture, or a
+// random entry of myVars().rndImg drawn anew at each build.
+struct OverlayChoice {
+    OverlayChoice() = default;
+    OverlayChoice(const char* p) : path(p) {}
+    OverlayChoice(std::string p) : path(std::move(p)) {}
+    static OverlayChoice randomEntry() {
+        OverlayChoice c;
+        c.random = true;
+        return c;
+    }
+    bool none() const { return path.empty() && !random; }
+    std::string path;
+    bool random = false;
+};
+
+// A full-screen instruction picture shown for the whole level.
+struct InstructionHint {
+    std::string picture;
+    eng::Vec2 position{160, 240};
+};
+
+enum class PathBody {
+    traced,  // static body traced from an outline image
+    box,     // static body of the picture's own rectangle
+    none,    // picture only
+    frame,   // the lethal boss frame: an open chain, tag "object"
+};
+
+// One entry of pathPieces.
+struct PathPiece {
+    std::string picture;                 // "" = lvlImage[levelNumber], natural size
+    std::optional<eng::Vec2> position;   // default (centerX, centerY)
+    std::optional<float> alpha;          // default 1 (the frame: 0.3)
+    PathBody body = PathBody::traced;
+    std::string traceImage;              // traced: "" = lvlUnder[levelNumber]
+    std::optional<bool> sensor;          // default: true for traced and box
+    // Name the level keeps the piece under (LevelScene::object). The first
+    // piece is also the game-wide levelImage.
+    std::string holder;
+    // frame: the chain about the picture's centre; empty = the standard frame.
+    std::vector<eng::Vec2> frameVertices;
+};
+
+// The standard boss frame: lethal walls 50 beyond the sides, 100 beyond top
+// and bottom of the content area; the ends are not joined.
+std::vector<eng::Vec2> standardFrameVertices();
+
+enum class HudExitKind { leaveAndRemove, leaveOnly, bossCleanup };
+enum class SwipeGuard { beganOnly, wholeHandler };
+
+// Where a level's branch sits in the hero's collision dispatch.
+enum class BranchPlace { beforeObjectKills, afterObjectKills, afterDispatch };
+// Which events of a contact a branch claims.
+enum class BranchPhase { both, beganOnly };
+
+struct ContactBranch {
+    // Match by tag, or by the name under which the level keeps the object.
+    std::string tag;
+    std::string object;
+    BranchPhase phase = BranchPhase::both;
+    BranchPlace place = BranchPlace::beforeObjectKills;
+    // Optional level flag: the branch matches only while it holds.
+    std::function<bool(LevelScene&)> when;
+    LevelCollisionHook action;
+};
+
+// The order of the hero's dispatch after the goal test.
+enum class DispatchForm {
+    standard,   // branches, objectKills, branches, pathContact
+    pathFirst,  // pathContact first, then the branches and objectKills on the same event
+};
+
+// Objects of the level with a collision listener of their own, listening
+// from show "did" to hide "will" together with the hero.
+struct CollisionListener {
+    std::string object;  // name the level keeps it under
+    LevelCollisionHook handler;
+};
+
+// Content built at its place in the drawing order.
+struct BuildHooks {
+    LevelHook belowPath;           // after the overlay and the hint
+    LevelHook belowGoal;           // after the path pieces
+    LevelHook betweenGoalAndHero;  // after the flower
+    LevelHook aboveHero;           // before the dim copy
+};
+
+// What one phase of leaving stops or removes, beside the core's own work.
+struct CleanupStep {
+    std::vector<std::string> timers;      // game-wide timer names, cancelled if set, cleared
+    bool allTweens = false;               // every tween of the level's own objects
+    std::vector<std::string> tweenTags;   // tweens of these tags
+    bool stopEffects = false;             // audio channel 2
+    std::vector<std::string> removeObjects;  // kept objects outside the scene group
+    LevelHook extra;                      // anything else (extra listeners ...)
+    bool empty() const {
+        return timers.empty() && !allTweens && tweenTags.empty() && !stopEffects &&
+               removeObjects.empty() && !extra;
+    }
+};
+
+struct LeaveCleanup {
+    CleanupStep will;  // hide "will"
+    CleanupStep did;   // hide "did"
+};
+
+struct LevelDef {
+    // Identity and title.
+    int levelNumber = 0;
+    std::optional<int> world;  // default (levelNumber - 1) / 10 + 1
+    std::string titleString;
+    float titleTextY = 350;
+    float titleTextSize = 22;
+    float titleTextGrey = 0.102f;
+    std::optional<int> titleImageIndex;  // default world
+    Size2 titleImageSize{350, 520};
+    // Extra size of the dim copy; none: the level has no dim copy.
+    std::optional<float> dimCopyOversize = 0.0f;
+
+    // Art and sound.
+    std::optional<int> backgroundIndex;  // default world
+    float backgroundOversize = 0;
+    OverlayChoice overlayImage;
+    float overlayAlpha = 0.18f;
+    bool overlayMirrored = false;
+    std::optional<InstructionHint> instructionHint;
+    std::vector<std::string> ownSounds;  // "snd/FX/..." loaded first
+
+    // Hero and goal.
+    eng::Vec2 heroStart{};
+    std::optional<eng::Vec2> flowerPosition;
+    bool flowerStartsInactive = false;
+    // "" = the flower; else the name of an object the level builds (no bloom).
+    std::string goalObject;
+
+    // Path.
+    std::vector<PathPiece> pathPieces{PathPiece{}};
+    int traceCoarseness = 2;
+    bool pathRule = true;
+    bool screenWalls = false;
+
+    // Core variants.
+    bool objectKillsOn = true;
+    bool deathClearsGameOn = true;
+    HudExitKind hudExitKind = HudExitKind::leaveAndRemove;
+    SwipeGuard swipeGuard = SwipeGuard::beganOnly;
+    std::string heroSpinTag;  // "" = none
+    bool floatingHud = false;
+    bool isBoss = false;
+    std::optional<int> nextMusicIndex;
+    std::string winTarget = "winning";
+    std::vector<CollisionListener> extraCollisionListeners;
+    DispatchForm dispatchForm = DispatchForm::standard;
+
+    // Hooks.
+    BuildHooks onBuild;
+    std::vector<ContactBranch> contactBranches;
+    LevelHook onStart;
+    LevelHook onWin;
+    // Runs in place of the core's win steps (the last level's own ending);
+    // the core still guards it and ends the attempt first.
+    LevelHook winSequence;
+    LevelHook onDeath;
+    LevelHook onShowWill;
+    LeaveCleanup leaveCleanup;
+
+    // Values with defaults that follow from others.
+    int worldNumber() const { return world.value_or((levelNumber - 1) / 10 + 1); }
+    int titleImage() const { return titleImageIndex.value_or(worldNumber()); }
+    int background() const { return backgroundIndex.value_or(worldNumber()); }
+    bool endsGame() const { return winTarget == "endGame"; }
+};
+
+}  // namespace game
