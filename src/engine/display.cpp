@@ -496,48 +496,60 @@ static void addBounds(const DisplayObject& o, const Affine& m, Box& box) {
 }
 
 namespace {
+// Walks the tree top-down, collecting the objects that take the point.
 struct HitQuery {
     Display& d;
     float x, y;
-    bool wantTouch;
+    bool wantTouch, all;
+    std::vector<DisplayObject*> hits;
 
-    DisplayObject* visit(DisplayObject& o, const Affine& parentM, bool parentShown, float parentAlpha) {
+    bool done() const { return !all && !hits.empty(); }
+
+    bool takesPoint(DisplayObject& o, float lx, float ly) {
+        if (auto* g = dynamic_cast<Group*>(&o)) {
+            Box b;
+            addBounds(*g, Affine{}, b);
+            return b.contains(lx, ly);
+        }
+        if (!(lx >= 0 && ly >= 0 && lx <= o.width() && ly <= o.height())) return false;
+        if (o.kind() != ObjectKind::Image || !static_cast<Image&>(o).hitOpaqueOnly) return true;
+        auto& img = static_cast<Image&>(o);
+        int px = std::min(int(std::floor(lx / o.width() * float(img.naturalWidth()))), img.naturalWidth() - 1);
+        int py = std::min(int(std::floor(ly / o.height() * float(img.naturalHeight()))), img.naturalHeight() - 1);
+        return d.pixelOpaque(img.path(), px, py);
+    }
+
+    void visit(DisplayObject& o, const Affine& parentM, bool parentShown, float parentAlpha) {
         Affine m = parentM * o.localTransform();
         bool shown = parentShown && o.isVisible;
         float a = parentAlpha * o.alpha;
-        bool takes = (wantTouch ? bool(o.onTouch) : bool(o.onTap)) && ((shown && a != 0) || o.isHitTestable);
         float lx, ly;
         m.inverse().apply(x, y, lx, ly);
         if (auto* g = dynamic_cast<Group*>(&o)) {
             if (g->clip && !(lx >= g->clipLeft && lx <= g->clipLeft + g->clipWidth &&
                              ly >= g->clipTop && ly <= g->clipTop + g->clipHeight))
-                return nullptr;
-            for (size_t i = g->numChildren(); i-- > 0;)
-                if (DisplayObject* hit = visit(*g->child(i), m, shown, a)) return hit;
-            if (!takes) return nullptr;
-            Box b;
-            addBounds(*g, Affine{}, b);
-            return b.contains(lx, ly) ? g : nullptr;
+                return;
+            // Children lie above their group, the last drawn on top.
+            for (size_t i = g->numChildren(); i-- > 0 && !done();) visit(*g->child(i), m, shown, a);
+            if (done()) return;
         }
-        if (!takes || !(lx >= 0 && ly >= 0 && lx <= o.width() && ly <= o.height())) return nullptr;
-        if (o.kind() == ObjectKind::Image) {
-            auto& img = static_cast<Image&>(o);
-            if (img.hitOpaqueOnly) {
-                int px = int(std::floor(lx / o.width() * float(img.naturalWidth())));
-                int py = int(std::floor(ly / o.height() * float(img.naturalHeight())));
-                px = std::min(px, img.naturalWidth() - 1);
-                py = std::min(py, img.naturalHeight() - 1);
-                if (!d.pixelOpaque(img.path(), px, py)) return nullptr;
-            }
-        }
-        return &o;
+        bool listens = wantTouch ? bool(o.onTouch) : bool(o.onTap);
+        bool seen = (shown && a != 0) || o.isHitTestable;
+        if (listens && seen && takesPoint(o, lx, ly)) hits.push_back(&o);
     }
 };
 }  // namespace
 
 DisplayObject* Display::hitTest(float x, float y, bool wantTouch) {
-    HitQuery q{*this, x, y, wantTouch};
-    return q.visit(*stage_, Affine{}, true, 1);
+    HitQuery q{*this, x, y, wantTouch, false, {}};
+    q.visit(*stage_, Affine{}, true, 1);
+    return q.hits.empty() ? nullptr : q.hits.front();
+}
+
+std::vector<DisplayObject*> Display::hitTestAll(float x, float y, bool wantTouch) {
+    HitQuery q{*this, x, y, wantTouch, true, {}};
+    q.visit(*stage_, Affine{}, true, 1);
+    return q.hits;
 }
 
 // --- Sprite ------------------------------------------------------------------

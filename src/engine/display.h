@@ -350,6 +350,9 @@ public:
     // Topmost object under a content point that has a tap (or touch)
     // handler, honouring visibility, hit-testability and opaque-only hits.
     DisplayObject* hitTest(float x, float y, bool wantTouch);
+    // Every such object under the point, topmost first (taps that a handler
+    // declines go on to the next).
+    std::vector<DisplayObject*> hitTestAll(float x, float y, bool wantTouch);
 
     // Listeners told when an object leaves the tree (physics, tweens).
     using RemoveHook = std::function<void(DisplayObject*)>;

@@ -132,8 +132,12 @@ struct Renderer::Impl {
         int w, h;
         if (d.imageSize(path, w, h)) {  // reports a missing file once
             t = IMG_LoadTexture(ren, file.c_str());
-            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            else std::fprintf(stderr, "image not drawable: %s: %s\n", file.c_str(), IMG_GetError());
+            if (t) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            } else {
+                std::fprintf(stderr, "image not drawable: %s: %s\n", file.c_str(), IMG_GetError());
+            }
         }
         return textures[file] = t;
     }
@@ -337,10 +341,11 @@ struct Renderer::Impl {
                     break;
                 int cols = std::max(1, tw / sh.frameWidth);
                 int f = sp.sheetFrame() - 1;
-                float u0 = float((f % cols) * sh.frameWidth) / float(tw);
-                float v0 = float((f / cols) * sh.frameHeight) / float(th);
-                quad(m, 0, 0, o.width(), o.height(), t, u0, v0, u0 + float(sh.frameWidth) / float(tw),
-                     v0 + float(sh.frameHeight) / float(th), toColor({1, 1, 1, 1}, a));
+                // Half a texel in, so smoothing never borrows from the next frame.
+                float x0 = float((f % cols) * sh.frameWidth), y0 = float((f / cols) * sh.frameHeight);
+                quad(m, 0, 0, o.width(), o.height(), t, (x0 + 0.5f) / float(tw), (y0 + 0.5f) / float(th),
+                     (x0 + float(sh.frameWidth) - 0.5f) / float(tw), (y0 + float(sh.frameHeight) - 0.5f) / float(th),
+                     toColor({1, 1, 1, 1}, a));
                 break;
             }
             case ObjectKind::Rect: {
@@ -403,24 +408,30 @@ struct Renderer::Impl {
         applyClip();
 
         // The layer holds colour already multiplied by its alpha (drawn over
-        // transparent black); undo that while applying the mask.
+        // transparent black); undo that while applying the mask. Walk each
+        // row in mask space by constant steps (the mapping is affine).
         Affine toMask = m.inverse();
         float left = g.maskX - float(mask->width) / 2, top = g.maskY - float(mask->height) / 2;
         for (int y = 0; y < layerH; ++y) {
-            for (int x = 0; x < layerW; ++x) {
-                Uint8* p = &px[(size_t(y) * size_t(layerW) + size_t(x)) * 4];
-                if (p[3] == 0) continue;
-                float gx, gy;
-                toMask.apply(float(x) + 0.5f, float(y) + 0.5f, gx, gy);
-                int mx = int(std::floor(gx - left)), my = int(std::floor(gy - top));
+            float gx, gy;
+            toMask.apply(0.5f, float(y) + 0.5f, gx, gy);
+            gx -= left, gy -= top;
+            Uint8* p = &px[size_t(y) * size_t(layerW) * 4];
+            for (int x = 0; x < layerW; ++x, p += 4, gx += toMask.a, gy += toMask.b) {
+                unsigned a = p[3];
+                if (a == 0) continue;
                 unsigned light = 0;
-                if (mx >= 0 && my >= 0 && mx < mask->width && my < mask->height) {
-                    const unsigned char* q = &mask->rgba[(size_t(my) * size_t(mask->width) + size_t(mx)) * 4];
+                if (gx >= 0 && gy >= 0 && gx < float(mask->width) && gy < float(mask->height)) {
+                    const unsigned char* q = &mask->rgba[(size_t(gy) * size_t(mask->width) + size_t(gx)) * 4];
                     unsigned lum = (q[0] * 54u + q[1] * 183u + q[2] * 19u) >> 8;
                     light = lum * q[3] / 255;
                 }
-                unsigned a = p[3];
-                for (int c = 0; c < 3; ++c) p[c] = Uint8(std::min(255u, p[c] * 255u / a));
+                if (light == 0) {
+                    p[3] = 0;
+                    continue;
+                }
+                if (a < 255)
+                    for (int c = 0; c < 3; ++c) p[c] = Uint8(std::min(255u, p[c] * 255u / a));
                 p[3] = Uint8(a * light / 255);
             }
         }

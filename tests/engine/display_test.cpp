@@ -328,7 +328,20 @@ TEST(DisplayHitTest, TopmostListenerUnderThePointTakesIt) {
         d.setAssetRoot(fixture::scratchDir().string());
         DisplayObject* want = c.build(d);
         EXPECT_EQ(d.hitTest(c.x, c.y, c.wantTouch), want);
+        auto all = d.hitTestAll(c.x, c.y, c.wantTouch);
+        EXPECT_EQ(all.empty() ? nullptr : all.front(), want);
     }
+}
+
+TEST(DisplayHitTest, AllHitsComeTopmostFirst) {
+    Display d;
+    auto* bottom = tapRect(d, &d.sceneLayer(), "bottom", 100, 100, 50, 50);
+    auto* g = d.newGroup(&d.sceneLayer());
+    auto* middle = tapRect(d, g, "middle", 100, 100, 50, 50);
+    d.newRect(g, 100, 100, 50, 50);  // no listener
+    auto* top = tapRect(d, &d.floating(), "top", 100, 100, 50, 50);
+    tapRect(d, &d.floating(), "elsewhere", 300, 300, 10, 10);
+    EXPECT_EQ(d.hitTestAll(100, 100, false), (std::vector<DisplayObject*>{top, middle, bottom}));
 }
 
 // --- images and text ---------------------------------------------------------
