@@ -46,7 +46,7 @@ bool Button::handle(const TouchEvent& e) {
     case TouchPhase::Began: pressed_ = true; break;
     case TouchPhase::Moved: pressed_ = inside; break;
     case TouchPhase::Ended:
-        release = pressed_ && inside;
+        release = inside;
         pressed_ = false;
         break;
     case TouchPhase::Cancelled: pressed_ = false; break;

@@ -1,11 +1,35 @@
+// wobi [--headless] [--frames N] [--scale S]
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
 #include "engine/engine.h"
 #include "game/demo_scene.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     eng::EngineConfig cfg;
-    cfg.headless = true;
-    eng::Engine e(cfg);
-    game::registerDemo(e);
-    e.scenes.gotoScene("demo");
-    return e.run(1);
+    long frames = 0;
+    float scale = 2;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--headless")) {
+            cfg.headless = true;
+        } else if (!std::strcmp(argv[i], "--frames") && hasValue) {
+            frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (!std::strcmp(argv[i], "--scale") && hasValue) {
+            scale = std::strtof(argv[++i], nullptr);
+        } else {
+            std::cerr << "usage: wobi [--headless] [--frames N] [--scale S]\n";
+            return 2;
+        }
+    }
+    if (!(scale > 0.1f && scale <= 8)) scale = 2;
+    if (cfg.headless && frames <= 0) frames = 1;  // no window to close
+    cfg.windowWidth = int(eng::ScreenMetrics::contentWidth * scale);
+    cfg.windowHeight = int(eng::ScreenMetrics::contentHeight * scale);
+
+    eng::Engine engine(cfg);
+    game::registerDemo(engine);
+    engine.scenes.gotoScene("demo");
+    return engine.run(frames);
 }

@@ -25,10 +25,10 @@ private:
 };
 
 struct SceneFixture : ::testing::Test {
+    Log log;  // outlives the engine, whose shutdown still writes to it
+    int loads = 0;
     Engine e{headlessConfig()};
     TestKit kit{e};
-    Log log;
-    int loads = 0;
 
     void SetUp() override {
         for (const char* id : {"a", "b", "c"})
@@ -118,9 +118,9 @@ TEST_F(SceneFixture, LeftSceneIsCachedUnlessRecycledOrRemoved) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Log l;
         Engine eng(headlessConfig());
         TestKit k(eng);
-        Log l;
         for (const char* id : {"a", "b"}) eng.scenes.add(id, [&l] { return std::make_unique<Recorder>(l); });
         eng.scenes.recycleOnSceneChange = c.recycle;
         eng.scenes.gotoScene("a");
@@ -161,7 +161,7 @@ TEST_F(SceneFixture, FirstLoadRunsOncePerRunBeforeFirstCreate) {
     e.scenes.add(
         "d",
         [&] {
-            loadsSeenAtCreate = loads;
+            if (loadsSeenAtCreate < 0) loadsSeenAtCreate = loads;
             return std::make_unique<Recorder>(log);
         },
         [&] { ++loads; });
