@@ -4,8 +4,16 @@
 // Bodies never sleep. Defaults: density 1, friction 0.3, bounce 0.2.
 // Static bodies follow their display objects (moved or turned by code, by
 // tweens or through a parent group) before every step; dynamic bodies write
-// position and rotation back after it. Collision events are per pair of
-// bodies and delivered after the step, one by one, in a fixed order.
+// position and rotation back after it. A dynamic body whose object was moved
+// since the last write-back (by code or a tween) is put where the object is,
+// and while the world runs it takes the velocity of that move, so a body
+// driven by a tween never builds up speed from gravity; when the driving
+// stops it goes on at the last such velocity.
+// A body's origin is its object's anchor point; shapes given "about the
+// centre" are placed about the centre of the object as drawn.
+// Collision events are per pair of bodies ("began" when the first pair of
+// their shapes touches, "ended" when the last one stops) and delivered after
+// the step, one by one, in the order they happened.
 #pragma once
 
 #include <functional>
@@ -40,8 +48,11 @@ struct Polygon { std::vector<Vec2> vertices; };  // about the object's centre
 // Open chain colliding from both sides (vertices about the object's centre).
 struct Chain { std::vector<Vec2> vertices; };
 // Opaque outline of an image file traced with a coarseness (2, 3 or 4),
-// fitted to the object as drawn, centred on it. Empty path = the object's
-// own picture.
+// centred on the object. On an image it is stretched onto the picture as
+// drawn (width x height, times the scale); on other objects (sprites) one
+// traced pixel is one point, times the scale. Holes in the opaque area stay
+// free. Empty path = the object's own picture (a sprite's sheet file).
+// If nothing can be traced, the object's own rectangle is used.
 struct Outline {
     std::string imagePath;
     int coarseness = 2;
@@ -66,7 +77,8 @@ struct CollisionEvent {
     CollisionPhase phase = CollisionPhase::Began;
     bool touching = true;
     // The "ended" of a contact cut short because one side was removed or
-    // switched inactive.
+    // switched inactive. `other` is nullptr if its object has left the
+    // display tree by the time the event is delivered.
     bool otherGone = false;
 };
 
@@ -138,6 +150,8 @@ public:
     // Trace an image's opaque outline (cached per file and coarseness).
     // Returns nullptr if the file cannot be read or has no opaque area.
     const Outline* trace(const std::string& imagePath, int coarseness);
+    // Forget every traced outline (benchmarks of a cold trace).
+    void clearTraceCache();
 
     // World-wide collision listener.
     CollisionHandler onCollision;
