@@ -91,6 +91,7 @@ struct Audio::Impl {
         ch[c].fadeIn.active = false;
         ch[c].envelope = 1;
     }
+    void setPaused(int c, bool paused);
     SoundId load(const std::string& path, bool stream,
                  const std::function<void(const std::string&)>& log);
     int freeChannel() const {
@@ -228,25 +229,18 @@ int Audio::play(SoundId s, const PlayOpts& opts) {
     return c;
 }
 
-void Audio::pause(int c) {
-    Impl& im = *impl_;
-    if (!Impl::valid(c) || im.ch[c].state != ChannelState::Playing) return;
-    if (im.open) {
-        if (c == kMusicChannel) Mix_PauseMusic();
-        else Mix_Pause(c);
+void Audio::Impl::setPaused(int c, bool paused) {
+    ChannelState from = paused ? ChannelState::Playing : ChannelState::Paused;
+    if (!valid(c) || ch[c].state != from) return;
+    if (open) {
+        if (c == kMusicChannel) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        else paused ? Mix_Pause(c) : Mix_Resume(c);
     }
-    im.ch[c].state = ChannelState::Paused;
+    ch[c].state = paused ? ChannelState::Paused : ChannelState::Playing;
 }
 
-void Audio::resume(int c) {
-    Impl& im = *impl_;
-    if (!Impl::valid(c) || im.ch[c].state != ChannelState::Paused) return;
-    if (im.open) {
-        if (c == kMusicChannel) Mix_ResumeMusic();
-        else Mix_Resume(c);
-    }
-    im.ch[c].state = ChannelState::Playing;
-}
+void Audio::pause(int c) { impl_->setPaused(c, true); }
+void Audio::resume(int c) { impl_->setPaused(c, false); }
 
 void Audio::stop(int c) {
     Impl& im = *impl_;
