@@ -1,6 +1,7 @@
 // wobi [--headless] [--frames N] [--scale S]
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/engine.h"
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
     if (cfg.headless && frames <= 0) frames = 1;  // no window to close
     cfg.windowWidth = int(eng::ScreenMetrics::contentWidth * scale);
     cfg.windowHeight = int(eng::ScreenMetrics::contentHeight * scale);
+
+#ifdef WOBI_ASSET_ROOT
+    // Run from the build tree: use the assets it built.
+    if (!std::getenv("WOBI_ASSET_ROOT") && std::filesystem::is_directory(WOBI_ASSET_ROOT))
+        cfg.assetRoot = WOBI_ASSET_ROOT;
+#endif
 
     eng::Engine engine(cfg);
     game::registerDemo(engine);
