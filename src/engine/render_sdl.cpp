@@ -77,6 +77,7 @@ struct Renderer::Impl {
     int layerW = 0, layerH = 0;
     std::vector<SDL_Rect> clips;  // pixel clip stack
     int maskDepth = 0;
+    std::vector<Uint8> maskPixels;  // read-back buffer, kept between frames
 
     // The last frame drawn, for reading pixels back in a window.
     Display* lastDisplay = nullptr;
@@ -402,7 +403,8 @@ struct Renderer::Impl {
         for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, 1);
         --maskDepth;
 
-        std::vector<Uint8> px(size_t(layerW) * size_t(layerH) * 4);
+        std::vector<Uint8>& px = maskPixels;
+        px.resize(size_t(layerW) * size_t(layerH) * 4);
         SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), layerW * 4);
         SDL_SetRenderTarget(ren, prevTarget);
         applyClip();
