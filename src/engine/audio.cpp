@@ -209,7 +209,8 @@ int Audio::play(SoundId s, const PlayOpts& opts) {
         if (smp->stream) {
             Mix_HaltMusic();
             gMusicEnded = false;
-            got = Mix_PlayMusic(smp->music, loops) == 0 ? c : -1;
+            // The mixer counts music runs (1 = once), sounds extra runs.
+            got = Mix_PlayMusic(smp->music, loops < 0 ? -1 : loops + 1) == 0 ? c : -1;
             if (got > 0) Mix_ResumeMusic();
         } else {
             Mix_HaltChannel(c);
