@@ -8,8 +8,8 @@ set(WOBI_RENDER_SFX ${CMAKE_SOURCE_DIR}/tools/render_sfx.sh)
 set(WOBI_SOUND_FILES)
 
 # The world tracks and the boss track loop; the closing track plays once.
-set(WOBI_LOOPED_TRACKS flute)
-set(WOBI_ONCE_TRACKS)
+set(WOBI_LOOPED_TRACKS flute western Factory air cave medieval Academic fire boss)
+set(WOBI_ONCE_TRACKS end)
 
 function(wobi_music name mode)
   set(score ${CMAKE_CURRENT_SOURCE_DIR}/music/${name}.abc)

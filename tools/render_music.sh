@@ -18,7 +18,7 @@ score=$1 out=$2 mode=${3:-loop}
 sf2=${WOBI_SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 rate=44100
 target_rms=-17   # dBFS: similar loudness from track to track
-peak_max=-1      # dBFS
+peak_max=-1.5   # dBFS, with room for the encoder
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -98,7 +98,8 @@ if [ "$mode" = loop ]; then
   sox "$tmp/wrap.wav" "$tmp/mix.wav" trim 0 "${loop_samples}s"
 else
   # Ring out, then cut the silence and close with a short fade.
-  sox "$tmp/fx.wav" "$tmp/mix.wav" reverse silence 1 0.01 -65d reverse fade t 0 -0 0.5
+  sox "$tmp/fx.wav" "$tmp/rung.wav" reverse silence 1 0.01 -65d reverse
+  sox "$tmp/rung.wav" "$tmp/mix.wav" fade t 0 -0 0.5
 fi
 
 # Loudness: bring the RMS to the target, but never let the peak pass peak_max.
