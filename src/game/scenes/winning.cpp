@@ -138,7 +138,7 @@ public:
 
 std::string number(float f) {
     std::ostringstream s;
-    s << f;
+    s << (f == 0 ? 0.0f : f);  // no "-0" for an origin without margins
     return s.str();
 }
 

@@ -1,0 +1,162 @@
+// What opens with progress: world tiles, level pads and hero skins.
+#include <algorithm>
+
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using game::myVars;
+
+// The rules as the game describes them, written out independently.
+bool tileOpen(int world, int highest) { return highest > 10 * (world - 1); }
+bool padOpen(int level, int highest) { return level <= highest; }
+bool skinOpen(int skin, int highest) {
+    static const std::pair<int, int> needs[] = {
+        {2, 11}, {3, 11}, {4, 21}, {5, 21}, {6, 31}, {7, 31}, {8, 41}, {9, 41},
+        {10, 51}, {11, 51}, {12, 61}, {13, 61}, {14, 71}, {15, 71}, {16, 80},
+    };
+    for (const auto& [s, from] : needs)
+        if (s == skin) return highest >= from;
+    return true;  // 1 and 17..21
+}
+
+constexpr std::pair<float, float> kPad[10] = {
+    {61, 76}, {160, 76}, {259, 76}, {61, 189}, {160, 189}, {259, 189}, {61, 301}, {160, 301}, {259, 301}, {160, 404},
+};
+
+class Unlocks : public ShellTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        boot();
+        setProgress(1, GetParam());
+    }
+};
+
+TEST_P(Unlocks, WorldTiles) {
+    const int highest = GetParam();
+    tap(at::menuX, at::chooseY);
+    ASSERT_EQ(scene(), "chooselevel");
+    for (int k = 1; k <= 8; ++k) {
+        auto* tile = imageInScene("Images/titles/lvlSelect/" + std::to_string(k) + ".png");
+        ASSERT_NE(tile, nullptr) << k;
+        EXPECT_EQ(tile->alpha, tileOpen(k, highest) ? 1.0f : 0.3f) << "tile " << k;
+        EXPECT_EQ(bool(tile->onTap), tileOpen(k, highest)) << "tile " << k;
+    }
+    // Tile 2 is on screen without scrolling.
+    tap(260, 150);
+    EXPECT_EQ(scene(), tileOpen(2, highest) ? "lvls.lvlSelect.select2" : "chooselevel");
+}
+
+TEST_P(Unlocks, LevelPads) {
+    const int highest = GetParam();
+    // The grid holding the highest level and the one after it.
+    const int world = game::worldOf(highest);
+    for (int k = world; k <= std::min(world + 1, 8); ++k) {
+        ASSERT_TRUE(e->scenes.gotoScene("lvls.lvlSelect.select" + std::to_string(k)));
+        settle();
+        int pads = 0;
+        eng::Group* view = e->scenes.currentScene()->view;
+        for (size_t i = 0; i < view->numChildren(); ++i) {
+            auto* o = view->child(i);
+            if (o->kind() != eng::ObjectKind::Image ||
+                static_cast<eng::Image*>(o)->path() != "Images/titles/lvlSelect/levnum/btnUL.png")
+                continue;
+            const int level = ++pads + 10 * (k - 1);
+            const bool open = padOpen(level, highest);
+            EXPECT_EQ(o->alpha, open ? 0.0f : 0.5f) << "level " << level;
+            EXPECT_EQ(bool(o->onTap), open) << "level " << level;
+            EXPECT_EQ(o->isHitTestable, open) << "level " << level;
+        }
+        EXPECT_EQ(pads, 10);
+        // The pad after the highest level does nothing; the highest starts it.
+        const int next = highest + 1;
+        if (next <= 80 && game::worldOf(next) == k) {
+            auto [x, y] = kPad[(next - 1) % 10];
+            tap(x, y);
+            EXPECT_EQ(scene(), "lvls.lvlSelect.select" + std::to_string(k));
+        }
+        if (game::worldOf(highest) == k) {
+            auto [x, y] = kPad[(highest - 1) % 10];
+            tap(x, y);
+            EXPECT_EQ(scene(), game::levelSceneId(highest));
+            EXPECT_EQ(myVars().currentLvl, highest);
+        }
+        tap(at::menuBtnX, at::menuBtnY);  // the grid's or the level's
+        ASSERT_EQ(scene(), "menu");
+    }
+}
+
+TEST_P(Unlocks, Skins) {
+    const int highest = GetParam();
+    tap(at::menuX, at::optionsY);
+    ASSERT_EQ(scene(), "options");
+    for (int i = 1; i <= 21; ++i) {
+        auto* icon = imageInScene("Images/Wobis/Icons/" + std::to_string(i) + ".png");
+        ASSERT_NE(icon, nullptr) << i;
+        // The lock is drawn right after its icon, at the same place.
+        auto* g = icon->parent();
+        eng::DisplayObject* lock = nullptr;
+        for (size_t c = 0; c + 1 < g->numChildren(); ++c)
+            if (g->child(c) == icon) lock = g->child(c + 1);
+        ASSERT_NE(lock, nullptr);
+        const bool open = skinOpen(i, highest);
+        EXPECT_EQ(icon->isVisible, open) << "skin " << i;
+        EXPECT_EQ(lock->isVisible, !open) << "skin " << i;
+        EXPECT_EQ(bool(icon->onTap), open) << "skin " << i;
+    }
+    // Icon 2 sits on screen at (230, 247.5).
+    tap(230, 247.5f);
+    EXPECT_EQ(myVars().wobiArrayNum, skinOpen(2, highest) ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Unlocks, ::testing::Values(1, 10, 11, 20, 21, 70, 71, 79, 80),
+                         [](const auto& info) { return "highest" + std::to_string(info.param); });
+
+TEST_F(ShellTest, SkinSixteenOnlyOnceTheLastLevelIsReached) {
+    for (int highest : {79, 80}) {
+        boot();
+        setProgress(1, highest);
+        tap(at::menuX, at::optionsY);
+        auto* icon = imageInScene("Images/Wobis/Icons/16.png");
+        ASSERT_NE(icon, nullptr);
+        // Icon 16 lies far right in the strip: drag it into view.
+        float x, y;
+        ASSERT_TRUE(dragIntoView(icon, 247, 160, 300, x, y));
+        tap(x, y);
+        EXPECT_EQ(myVars().wobiArrayNum, highest == 80 ? 16 : 1) << "highest " << highest;
+    }
+}
+
+TEST_F(ShellTest, AGridShowsALevelWonSinceItsLastVisit) {
+    boot();
+    setProgress(1, 3);
+    tap(at::menuX, at::chooseY);
+    tap(100, 150);
+    auto padAlpha = [&](int i) {
+        int n = 0;
+        for (size_t c = 0; c < e->scenes.currentScene()->view->numChildren(); ++c) {
+            auto* o = e->scenes.currentScene()->view->child(c);
+            if (o->kind() == eng::ObjectKind::Image &&
+                static_cast<eng::Image*>(o)->path() == "Images/titles/lvlSelect/levnum/btnUL.png" && ++n == i)
+                return o->alpha;
+        }
+        return -1.0f;
+    };
+    EXPECT_EQ(padAlpha(4), 0.5f);
+    tap(61, 76);  // level 1
+    ASSERT_EQ(scene(), "lvls.1-10.lvl1");
+    myVars().currentLvl = 3;  // as if chosen: play level 3 and win it
+    tap(at::menuBtnX, at::menuBtnY);
+    tap(at::menuX, at::playY);
+    level()->win();
+    settle();
+    tap(at::menuBtnX, at::menuBtnY);
+    tap(at::menuX, at::chooseY);
+    tap(100, 150);
+    EXPECT_EQ(padAlpha(4), 0.0f);
+}
+
+}  // namespace
+}  // namespace shelltest
