@@ -190,10 +190,27 @@ eng::Rect* tapRect(Display& d, Group* parent, const char* name, float x, float y
     return r;
 }
 
-TEST(DisplayHitTest, TopmostListenerUnderThePointTakesIt) {
-    static const std::string opaqueRight = fixture::writePng("half.png", 20, 10, [](int x, int) {
+// A group clipped to the left 90 points of the screen.
+Group* leftClip(Display& d) {
+    auto* g = d.newGroup(nullptr);
+    g->clip = true;
+    g->clipLeft = 0, g->clipTop = 0, g->clipWidth = 90, g->clipHeight = 480;
+    return g;
+}
+
+// A 40 x 20 tappable layer at (100, 100), opaque in its right half only.
+eng::Image* halfOpaqueLayer(Display& d) {
+    static const std::string file = fixture::writePng("half.png", 20, 10, [](int x, int) {
         return fixture::Rgba{255, 255, 255, std::uint8_t(x >= 10 ? 255 : 0)};
     });
+    auto* layer = d.newImage(nullptr, file, 40, 20);
+    layer->x = 100, layer->y = 100;
+    layer->onTap = tapped;
+    layer->hitOpaqueOnly = true;
+    return layer;
+}
+
+TEST(DisplayHitTest, TopmostListenerUnderThePointTakesIt) {
     const HitCase cases[] = {
         {"the later of two overlapping objects",
          [](Display& d) {
@@ -269,19 +286,13 @@ TEST(DisplayHitTest, TopmostListenerUnderThePointTakesIt) {
         {"a clipping group keeps points outside its rectangle away",
          [](Display& d) {
              auto* below = tapRect(d, nullptr, "below", 100, 100, 50, 50);
-             auto* g = d.newGroup(nullptr);
-             g->clip = true;
-             g->clipLeft = 0, g->clipTop = 0, g->clipWidth = 90, g->clipHeight = 480;
-             tapRect(d, g, "clipped", 100, 100, 50, 50);
+             tapRect(d, leftClip(d), "clipped", 100, 100, 50, 50);
              return below;
          },
          110, 100},
         {"inside the clip rectangle the clipped object is hit",
          [](Display& d) {
-             auto* g = d.newGroup(nullptr);
-             g->clip = true;
-             g->clipLeft = 0, g->clipTop = 0, g->clipWidth = 90, g->clipHeight = 480;
-             return tapRect(d, g, "clipped", 100, 100, 50, 50);
+             return tapRect(d, leftClip(d), "clipped", 100, 100, 50, 50);
          },
          80, 100},
         {"a group with a touch handler spans its children",
@@ -304,20 +315,13 @@ TEST(DisplayHitTest, TopmostListenerUnderThePointTakesIt) {
         {"an opaque-only image is hit on its opaque pixels",
          [](Display& d) {
              tapRect(d, nullptr, "below", 100, 100, 50, 50);
-             auto* layer = d.newImage(nullptr, opaqueRight, 40, 20);
-             layer->x = 100, layer->y = 100;
-             layer->onTap = tapped;
-             layer->hitOpaqueOnly = true;
-             return layer;
+             return halfOpaqueLayer(d);
          },
          110, 100},
         {"an opaque-only image lets taps through its clear pixels",
          [](Display& d) {
              auto* below = tapRect(d, nullptr, "below", 100, 100, 50, 50);
-             auto* layer = d.newImage(nullptr, opaqueRight, 40, 20);
-             layer->x = 100, layer->y = 100;
-             layer->onTap = tapped;
-             layer->hitOpaqueOnly = true;
+             halfOpaqueLayer(d);
              return below;
          },
          90, 100},
