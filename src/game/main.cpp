@@ -5,12 +5,14 @@
 #include <iostream>
 
 #include "engine/engine.h"
-#include "game/demo_scene.h"
+#include "game/config.h"
+#include "game/scene_registry.h"
+#include "game/startup.h"
 
 int main(int argc, char** argv) {
     eng::EngineConfig cfg;
     long frames = 0;
-    float scale = 2;
+    float scale = game::config::kDefaultWindowScale;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--headless")) {
@@ -24,10 +26,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!(scale > 0.1f && scale <= 8)) scale = 2;
+    if (!(scale > 0.1f && scale <= 8)) scale = game::config::kDefaultWindowScale;
     if (cfg.headless && frames <= 0) frames = 1;  // no window to close
-    cfg.windowWidth = int(eng::ScreenMetrics::contentWidth * scale);
-    cfg.windowHeight = int(eng::ScreenMetrics::contentHeight * scale);
+    cfg.windowWidth = int(game::config::kContentWidth * scale);
+    cfg.windowHeight = int(game::config::kContentHeight * scale);
 
 #ifdef WOBI_ASSET_ROOT
     // Run from the build tree: use the assets it built.
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
 #endif
 
     eng::Engine engine(cfg);
-    game::registerDemo(engine);
-    engine.scenes.gotoScene("demo");
+    game::registerAllScenes(engine);
+    game::startGame(engine);
     return engine.run(frames);
 }
