@@ -451,7 +451,7 @@ struct Renderer::Impl {
                 for (auto& v : poly) {
                     SDL_FPoint p;
                     screen.apply(v.x, v.y, p.x, p.y);
-                    pts.push_back(p);
+                    pts.push_back({p.x + 0.5f, p.y + 0.5f});  // through pixel centres
                 }
                 if (pts.size() > 2) pts.push_back(pts.front());
                 if (pts.size() > 1) SDL_RenderDrawLinesF(ren, pts.data(), int(pts.size()));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/display.h"
+#include "engine/physics.h"
 #include "engine/render.h"
 #include "image_fixture.h"
 
@@ -190,6 +191,25 @@ TEST_F(RenderTest, TextIsDrawnInsideItsBoxInItsColour) {
     for (float x = 160 - t->width() / 2; x < 160 + t->width() / 2; x += 1) lit += at(x, 240).r > 128;
     EXPECT_GT(lit, 10);
     EXPECT_TRUE(near(at(160 + t->width() / 2 + 5, 240), black));
+}
+
+TEST_F(RenderTest, PhysicsDebugViewOutlinesBodiesRedAndSensorsGreen) {
+    eng::Physics physics(display);
+    auto* solid = display.newRect(nullptr, 100, 100, 40, 40);
+    solid->isVisible = false;
+    physics.addBody(solid, {});
+    auto* sensor = display.newRect(nullptr, 200, 100, 40, 40);
+    sensor->isVisible = false;
+    eng::BodyDef def;
+    def.isSensor = true;
+    physics.addBody(sensor, def);
+    metrics = eng::ScreenMetrics::forWindow(320, 480);
+    renderer = std::make_unique<eng::Renderer>(true, "test", 320, 480, fixture::fontPath(),
+                                               fixture::scratchDir().string());
+    renderer->draw(display, metrics, &physics);
+    EXPECT_TRUE(near(at(100, 80), red)) << str(at(100, 80));  // top edge
+    EXPECT_TRUE(near(at(100, 100), black));                    // outline only
+    EXPECT_TRUE(near(at(200, 80), {0, 255, 0, 255})) << str(at(200, 80));
 }
 
 TEST_F(RenderTest, SavesAPngOfTheFrameAndSurvivesMissingImages) {
