@@ -1,0 +1,108 @@
+// Swipe scripts and the level-proof harness that plays them.
+#include <gtest/gtest.h>
+
+#include "game/lvls/core/swipe_script.h"
+#include "test_level.h"
+
+namespace {
+
+using game::PlayResult;
+
+TEST(SwipeScript, ReadsActionsAndComments) {
+    game::SwipeScript s;
+    std::string error;
+    ASSERT_TRUE(game::parseSwipeScript("# a level\n"
+                                       "at 0 swipe 100 300 100 200 120   # up\n"
+                                       "\n"
+                                       "at 400 tap 294 23\n",
+                                       s, error))
+        << error;
+    ASSERT_EQ(s.actions.size(), 2u);
+    EXPECT_EQ(s.actions[0].kind, game::ScriptAction::Kind::swipe);
+    EXPECT_EQ(s.actions[0].y1, 200);
+    EXPECT_EQ(s.actions[0].duration, 120);
+    EXPECT_EQ(s.actions[1].kind, game::ScriptAction::Kind::tap);
+    EXPECT_EQ(s.actions[1].at, 400);
+    EXPECT_EQ(s.actions[1].line, 4);
+
+    game::SwipeScript again;
+    ASSERT_TRUE(game::parseSwipeScript(game::formatSwipeScript(s), again, error)) << error;
+    EXPECT_EQ(game::formatSwipeScript(again), game::formatSwipeScript(s));
+}
+
+TEST(SwipeScript, RefusesBadLinesWithTheirNumber) {
+    const char* bad[] = {
+        "swipe 1 2 3 4 5",            // no time
+        "at 10 swipe 1 2 3 4",        // no duration
+        "at 10 poke 1 2",             // unknown action
+        "at 10 tap 1 2 3",            // too much
+        "at -5 tap 1 2",              // negative time
+        "at 100 tap 1 2\nat 50 tap 1 2",  // out of order
+        "at nan tap 1 2",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        game::SwipeScript s;
+        std::string error;
+        EXPECT_FALSE(game::parseSwipeScript(text, s, error));
+        EXPECT_NE(error.find("line "), std::string::npos) << error;
+    }
+}
+
+TEST(SwipeScript, HumanPaceIsAQuarterSecondBetweenSwipes) {
+    game::SwipeScript s;
+    std::string error;
+    ASSERT_TRUE(game::parseSwipeScript("at 0 swipe 1 1 1 60 100\nat 100 tap 5 5\nat 250 swipe 1 1 1 60 100\n", s,
+                                       error));
+    EXPECT_TRUE(game::checkHumanPace(s, error)) << error;
+    ASSERT_TRUE(game::parseSwipeScript("at 0 swipe 1 1 1 60 100\nat 249 swipe 1 1 1 60 100\n", s, error));
+    EXPECT_FALSE(game::checkHumanPace(s, error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+using coretest::CoreTest;
+
+TEST_F(CoreTest, HarnessPlaysAScriptToItsEnd) {
+    game::LevelDef def = coretest::columnLevel();
+    def.flowerPosition = eng::Vec2{160, 300};
+    h->addLevel(def);
+    game::SwipeScript s;
+    std::string error;
+    // Two pushes down, then wait for the flower below.
+    ASSERT_TRUE(game::parseSwipeScript("at 100 swipe 60 100 60 200 100\nat 400 swipe 60 100 60 200 100\n", s, error));
+    PlayResult won = h->playLevel(coretest::kLevel, s, 20000);
+    ASSERT_EQ(won.kind, PlayResult::Kind::won) << won.error;
+    ASSERT_FALSE(won.track.empty());
+    EXPECT_EQ(won.track.front().x, 160);
+    EXPECT_GT(won.track.back().y, won.track.front().y);
+    EXPECT_GT(won.endMs, 400);
+    EXPECT_LT(won.endMs, won.track.back().ms + 1);
+
+    // The same script without the flower in the way ends in the fall.
+    game::myVars().currentLvl = coretest::kLevel;
+    h->addLevel(coretest::columnLevel());
+    PlayResult died = h->playLevel(coretest::kLevel, s, 20000);
+    EXPECT_EQ(died.kind, PlayResult::Kind::died);
+    EXPECT_GT(died.endMs, won.endMs);
+}
+
+TEST_F(CoreTest, HarnessRefusesAScriptFasterThanAPerson) {
+    h->addLevel(coretest::columnLevel());
+    game::SwipeScript s;
+    std::string error;
+    ASSERT_TRUE(game::parseSwipeScript("at 0 swipe 60 100 60 200 50\nat 200 swipe 60 100 60 200 50\n", s, error));
+    PlayResult r = h->playLevel(coretest::kLevel, s);
+    EXPECT_EQ(r.kind, PlayResult::Kind::refused);
+    EXPECT_FALSE(r.error.empty());
+}
+
+TEST_F(CoreTest, HarnessReportsStillPlayingAtTheTimeLimit) {
+    game::LevelDef def = coretest::columnLevel();
+    def.pathRule = false;
+    h->addLevel(def);
+    PlayResult r = h->playLevel(coretest::kLevel, {}, 1000);
+    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_NEAR(r.endMs, 1000, eng::Engine::kFrameMs);
+}
+
+}  // namespace
