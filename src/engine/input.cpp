@@ -1,7 +1,6 @@
 #include "input.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine.h"
 
@@ -61,28 +60,8 @@ void Input::cancelTouches() {
 }
 
 std::vector<Handle<DisplayObject>> Input::under(float x, float y, bool wantTouch) {
-    // The display answers only "topmost with a handler", so the handlers of
-    // each hit are set aside in turn to find the ones below, then put back.
-    std::vector<DisplayObject*> hits;
-    std::vector<std::function<bool(const TouchEvent&)>> touchFns;
-    std::vector<std::function<bool(const TapEvent&)>> tapFns;
-    Display& d = eng_.display;
-    for (DisplayObject* o = d.hitTest(x, y, wantTouch); o; o = d.hitTest(x, y, wantTouch)) {
-        if (wantTouch ? !o->onTouch : !o->onTap) break;
-        hits.push_back(o);
-        if (wantTouch)
-            touchFns.push_back(std::exchange(o->onTouch, nullptr));
-        else
-            tapFns.push_back(std::exchange(o->onTap, nullptr));
-    }
     std::vector<Handle<DisplayObject>> out;
-    for (size_t i = 0; i < hits.size(); ++i) {
-        if (wantTouch)
-            hits[i]->onTouch = std::move(touchFns[i]);
-        else
-            hits[i]->onTap = std::move(tapFns[i]);
-        out.emplace_back(hits[i]);
-    }
+    for (DisplayObject* o : eng_.display.hitTestAll(x, y, wantTouch)) out.emplace_back(o);
     return out;
 }
 

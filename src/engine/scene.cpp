@@ -16,12 +16,17 @@ struct SceneManager::Entry {
 };
 
 struct SceneManager::Impl {
+    // Views of cached scenes wait here, off the stage, so that nothing in
+    // them is drawn or hit (hit-testable invisible pads included).
+    std::unique_ptr<Group> offstage;
     // Removals asked for by the scene's own code while off stage; run at the
     // next scene step so the scene is not freed under its own handler.
     std::vector<std::string> deferred;
 };
 
-SceneManager::SceneManager(Engine& e) : eng_(e), impl_(std::make_unique<Impl>()) {}
+SceneManager::SceneManager(Engine& e) : eng_(e), impl_(std::make_unique<Impl>()) {
+    impl_->offstage = std::make_unique<Group>(e.display);
+}
 
 SceneManager::~SceneManager() { clear(); }
 
@@ -175,10 +180,7 @@ void SceneManager::begin() {
 
     callHide(leaving_, Phase::Will);
     Scene* in = find(to);
-    if (in && in->view) {
-        in->view->isVisible = true;
-        eng_.display.sceneLayer().insert(in->view);  // on top of the one leaving
-    }
+    if (in && in->view) eng_.display.sceneLayer().insert(in->view);  // on top of the one leaving
     callShow(to, Phase::Will);
 
     if (runningT_.effect == Effect::None || runningT_.time <= 0)
@@ -245,7 +247,7 @@ void SceneManager::finish() {
     if (Scene* a = find(out)) {
         if (a->view) {
             eng_.display.setSceneFade(a->view, 1);
-            a->view->isVisible = false;
+            impl_->offstage->insert(a->view);
         }
         callHide(out, Phase::Did);
         Entry& e = *entries_.at(out);

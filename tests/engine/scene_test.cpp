@@ -296,3 +296,35 @@ TEST_F(SceneFixture, HandlersRunWithTheirSceneAsContext) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cached scene off stage takes no taps, not even on its invisible but
+// hit-testable pads.
+TEST_F(SceneFixture, CachedSceneOffStageTakesNoTaps) {
+    int taps = 0;
+    struct Grid : Scene {
+        int* taps;
+        void create() override {
+            Rect* pad = engine->display.newRect(view, 160, 240, 100, 100);
+            pad->alpha = 0;
+            pad->isHitTestable = true;
+            pad->onTap = [t = taps](const TapEvent&) { return ++*t, true; };
+        }
+    };
+    e.scenes.add("grid", [&] {
+        auto s = std::make_unique<Grid>();
+        s->taps = &taps;
+        return s;
+    });
+    go("grid");
+    kit.tap(160, 240);
+    go("a");
+    kit.tap(160, 240);
+    EXPECT_NE(e.scenes.find("grid"), nullptr);
+    go("grid");
+    kit.tap(160, 240);
+    EXPECT_EQ(taps, 2);
+}
+
+}  // namespace
