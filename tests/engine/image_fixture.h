@@ -17,14 +17,20 @@ struct Rgba {
     std::uint8_t r, g, b, a;
 };
 
-// A scratch asset root for one test binary run.
+// A scratch asset root for one test binary run, removed when it ends.
 inline std::filesystem::path scratchDir() {
-    static std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("wobi_display_" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    struct Dir {
+        std::filesystem::path path;
+        Dir() : path(std::filesystem::temp_directory_path() / ("wobi_display_" + std::to_string(getpid()))) {
+            std::filesystem::create_directories(path);
+        }
+        ~Dir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Dir dir;
+    return dir.path;
 }
 
 // Write a w x h PNG whose pixel colour comes from `at(x, y)`; returns its
