@@ -190,7 +190,8 @@ def h_headphones(svg):
 
 
 def p_ladybug(svg):
-    return line(50, 4, 50, 30, 3) + spots(INK, 11, 8, 5, 8)
+    dots = [(24, 28, 7), (76, 28, 7), (18, 56, 6), (82, 56, 6), (32, 82, 7), (68, 82, 7), (50, 90, 5)]
+    return line(50, 4, 50, 28, 3) + "".join(circle(x, y, r, INK, 0) for x, y, r in dots)
 
 
 def h_antennae(svg):
@@ -458,12 +459,12 @@ def evil_svg():
 
 # Closing-scene companions -----------------------------------------------------
 
-def companion_svg(px, base, pattern=None, hat=None, face_fn=None):
+def companion_svg(px, base, pattern=None, hat=None, face_fn=None, rim=5):
     svg = Svg(px, px, 100, 100)
     svg.add(ball_under(svg, base))
     if pattern:
         svg.add(clipped(svg, pattern(svg)))
-    svg.add(ball_rim(sw=5))
+    svg.add(ball_rim(sw=rim))
     svg.add(shine())
     svg.add((face_fn or (lambda s: face(mouth="open")))(svg))
     if hat:
@@ -471,8 +472,11 @@ def companion_svg(px, base, pattern=None, hat=None, face_fn=None):
     return svg.render()
 
 
-def p_lily(svg):
-    return p_hearts(svg)
+def tiny_face(svg):
+    """Face for the small figures: bold dots and a thick smile read at 25 px."""
+    return (ellipse(38, 44, 6.5, 9, INK, 0) + ellipse(62, 44, 6.5, 9, INK, 0) +
+            circle(36, 40, 2.6, "#ffffff", 0) + circle(60, 40, 2.6, "#ffffff", 0) +
+            path("M36,62 Q50,76 64,62", "none", 6.5) + cheeks(60, 25, "#ff6f7d", 0.6))
 
 
 IMAGES = {}
@@ -482,6 +486,5 @@ for _i in SKINS:
 IMAGES["Images/Wobis/Icons/lockIcon.png"] = lock_svg
 IMAGES["Images/evilWobi.png"] = evil_svg
 IMAGES["Images/lvlImages/bar/End/yselWobi.png"] = lambda: companion_svg(60, "#5db8f0", p_cloudy)
-IMAGES["Images/lvlImages/bar/End/lilyWobi.png"] = lambda: companion_svg(30, "#ff8fc4", None, h_flower)
-IMAGES["Images/lvlImages/bar/End/ounWobi.png"] = lambda: companion_svg(25, "#7cc95a", None, None,
-                                                                        lambda s: face(gap=13, mouth="open"))
+IMAGES["Images/lvlImages/bar/End/lilyWobi.png"] = lambda: companion_svg(30, "#ff8fc4", None, h_flower, tiny_face, 8)
+IMAGES["Images/lvlImages/bar/End/ounWobi.png"] = lambda: companion_svg(25, "#7cc95a", None, None, tiny_face, 9)

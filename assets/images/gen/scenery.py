@@ -108,7 +108,7 @@ def desert(svg, rng):
         x, y = rng.uniform(20, 280), rng.uniform(320, 470)
         out.append(path("M%s,%s q12,-5 24,0 q12,5 24,0" % (n(x), n(y)), "none", 1.6, "#c98a45",
                         extra='opacity="0.45"'))
-    out.append(noise_layer(svg, 0.9, 7, "#8a5a2b", 0.9, -0.35, 2))
+    out.append(noise_layer(svg, 0.9, 7, "#8a5a2b", 0.7, -0.33, 2))
     return "".join(out)
 
 
@@ -127,7 +127,7 @@ def west(svg, rng):
     tw = "".join(path("M%s,%s a14,14 0 1 1 1,0" % (n(60 + rng.uniform(-3, 3)), n(446 + rng.uniform(-3, 3))), "none",
                       1.6, "#8a5a33") for _ in range(5))
     out.append(group(tw, opacity=0.8))
-    out.append(noise_layer(svg, 0.7, 11, "#6e2c20", 0.8, -0.3, 2))
+    out.append(noise_layer(svg, 0.7, 11, "#6e2c20", 0.6, -0.3, 2))
     return "".join(out)
 
 

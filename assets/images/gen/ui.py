@@ -51,7 +51,7 @@ def menu_button_svg(label, base, icon):
     # icon bubble on the left, label to its right
     svg.add(circle(26, 22.5, 15, svg.vgrad("#ffffff", "#f2e4c6"), 3))
     svg.add(icon(svg, 26, 22.5))
-    svg.add(text(88, 31, label, 20, CREAM, INK, 4))
+    svg.add(text(89, 30.5, label, 20 if len(label) < 7 else 18, CREAM, INK, 4))
     return svg.render()
 
 

@@ -39,17 +39,17 @@ def title_card_svg(k):
     body.append(rrect(38, 30, 274, 462, 18, "none", 7, INK, extra='opacity="0.55"'))
     body.append(rrect(38, 30, 274, 462, 18, "none", 3, lighten(p["paper"], 0.2)))
     # world number and name
-    body.append(text(175, 96, "WORLD %d" % k, 18, lighten(p["paper"], 0.3), INK, 4))
-    body.append(text(175, 150, p["name"], 46, CREAM, INK, 8))
+    body.append(text(175, 88, "WORLD %d" % k, 18, lighten(p["paper"], 0.3), INK, 4))
+    body.append(text(175, 140, p["name"], 46, CREAM, INK, 8))
     # emblem medallion
-    body.append(circle(175, 232, 58, svg.rgrad(None, None, stops=[(0, lighten(p["paper"], 0.4)), (1, p["paper"])]), 5))
-    body.append(group(emblems.EMBLEMS[k](svg), transform="translate(175 232) scale(1.05)"))
-    body.append(text(175, 316, "tap to start", 15, lighten(p["paper"], 0.3), INK, 3.5, weight="bold"))
+    body.append(circle(175, 214, 52, svg.rgrad(None, None, stops=[(0, lighten(p["paper"], 0.4)), (1, p["paper"])]), 5))
+    body.append(group(emblems.EMBLEMS[k](svg), transform="translate(175 214) scale(0.95)"))
+    body.append(text(175, 300, "tap to start", 15, lighten(p["paper"], 0.3), INK, 3.5, weight="bold"))
     if not rocks:
         # paper band for the level title (dark text)
-        body.append(rrect(30, 336, 290, 148, 16, INK, 0, extra='opacity="0.3" transform="translate(0 4)"'))
-        body.append(rrect(30, 336, 290, 148, 16, svg.vgrad(lighten(p["paper"], 0.3), p["paper"]), 4))
-        body.append(rrect(40, 346, 270, 128, 10, "none", 1.6, darken(p["paper"], 0.2), extra='stroke-dasharray="6 5"'))
+        body.append(rrect(30, 322, 290, 180, 16, INK, 0, extra='opacity="0.3" transform="translate(0 4)"'))
+        body.append(rrect(30, 322, 290, 180, 16, svg.vgrad(lighten(p["paper"], 0.3), p["paper"]), 4))
+        body.append(rrect(40, 332, 270, 160, 10, "none", 1.6, darken(p["paper"], 0.2), extra='stroke-dasharray="6 5"'))
         svg.add("".join(body))
     else:
         # The Rocks card lies above the title text and the HUD: leave a clear
@@ -96,7 +96,7 @@ def grid_svg(k):
         if y0 == y1:
             d += " L%s,%s" % (n(x1), n(y1))
         else:
-            bend = 34 if x0 > 130 else -34
+            bend = 26 if x0 > 130 else -26
             if x0 == 132:
                 bend = 0
             d += " C%s,%s %s,%s %s,%s" % (n(x0 + bend), n(y0 + 40), n(x1 + bend), n(y1 - 40), n(x1), n(y1))
