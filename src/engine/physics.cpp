@@ -353,20 +353,9 @@ void Physics::Impl::addFixtures(BodyRecord& r, DisplayObject& obj, const BodyDef
 
 Physics::Physics(Display& d) : impl_(std::make_unique<Impl>(*this)), display_(d) {
     std::weak_ptr<Physics*> self = impl_->alive;
+    // The display tells us of every object leaving the tree, children included.
     display_.addRemoveHook([self](DisplayObject* obj) {
-        auto p = self.lock();
-        if (!p) return;
-        // Take the bodies of the whole removed subtree out of the world.
-        std::vector<DisplayObject*> todo{obj};
-        while (!todo.empty()) {
-            DisplayObject* o = todo.back();
-            todo.pop_back();
-            (*p)->removeBody(o);
-            if (o->kind() == ObjectKind::Group) {
-                auto* g = static_cast<Group*>(o);
-                for (size_t i = 0; i < g->numChildren(); ++i) todo.push_back(g->child(i));
-            }
-        }
+        if (auto p = self.lock()) (*p)->removeBody(obj);
     });
 }
 
@@ -486,18 +475,19 @@ void Physics::Impl::dispatch() {
         DisplayObject* oa = ev.objA.get();
         DisplayObject* ob = ev.objB.get();
         bool began = ev.phase == CollisionPhase::Began;
-        // A "began" whose other side is already gone is followed by its
+        // A "began" whose side went before its turn came is followed by the
         // cut "ended"; only that one is told.
-        auto tell = [&](Body* self, DisplayObject* selfObj, Body* other, DisplayObject* otherObj) {
-            if (!self || !selfObj || !self->onCollision) return;
-            if (began && (!other || !otherObj)) return;
-            CollisionHandler h = self->onCollision;  // the handler may replace itself
+        if (began && !(ev.a.get() && ev.b.get() && oa && ob)) continue;
+        auto tell = [&](const Handle<Body>& self, DisplayObject* selfObj, DisplayObject* otherObj) {
+            // Skip a body removed by an earlier handler of this event.
+            Body* body = self.get();
+            if (!body || !selfObj || !body->onCollision) return;
+            CollisionHandler h = body->onCollision;  // the handler may replace itself
             h({selfObj, otherObj, ev.phase, began, ev.cut});
         };
-        tell(ev.a.get(), oa, ev.b.get(), ob);
-        tell(ev.b.get(), ob, ev.a.get(), oa);
+        tell(ev.a, oa, ob);
+        tell(ev.b, ob, oa);
         if (owner.onCollision && (oa || ob)) {
-            if (began && !(ev.a.get() && ev.b.get() && oa && ob)) continue;
             CollisionHandler h = owner.onCollision;
             if (oa) h({oa, ob, ev.phase, began, ev.cut});
             else h({ob, oa, ev.phase, began, ev.cut});
