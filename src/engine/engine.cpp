@@ -192,7 +192,9 @@ void Engine::pumpEvents() {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                screen = ScreenMetrics::forWindow(ev.window.data1, ev.window.data2);
+                int w = ev.window.data1, h = ev.window.data2;
+                renderer_->windowSize(w, h);  // pixels, which the mouse uses too
+                screen = ScreenMetrics::forWindow(w, h);
                 rendered_ = false;
             }
             break;

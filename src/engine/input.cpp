@@ -6,6 +6,17 @@
 
 namespace eng {
 
+namespace {
+TouchEvent touchEvent(TouchPhase phase, float x, float y, int touchId) {
+    TouchEvent e;
+    e.phase = phase;
+    e.x = x;
+    e.y = y;
+    e.touchId = touchId;
+    return e;
+}
+}  // namespace
+
 Input::Input(Engine& e) : eng_(e) {}
 
 ListenerId Input::addTouchListener(std::function<void(const TouchEvent&)> fn) {
@@ -21,12 +32,7 @@ void Input::removeScene(const std::string& scene) {
 }
 
 void Input::inject(TouchPhase phase, float x, float y, int touchId) {
-    TouchEvent e;
-    e.phase = phase;
-    e.x = x;
-    e.y = y;
-    e.touchId = touchId;
-    queue_.push_back(e);
+    queue_.push_back(touchEvent(phase, x, y, touchId));
 }
 
 void Input::step() {
@@ -101,12 +107,7 @@ void Input::tap(float x, float y) {
 }
 
 void Input::deliver(TouchPhase phase, float x, float y, int touchId) {
-    TouchEvent e;
-    e.phase = phase;
-    e.x = x;
-    e.y = y;
-    e.touchId = touchId;
-
+    TouchEvent e = touchEvent(phase, x, y, touchId);
     if (phase == TouchPhase::Began) {
         // A press on a finger still down (a lost release) starts afresh.
         if (auto it = active_.find(touchId); it != active_.end())
