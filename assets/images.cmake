@@ -13,7 +13,6 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(WOBI_PYTHON3 python3 REQUIRED)
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WOBI_IMAGES_CATALOGUE})
-file(GLOB WOBI_IMAGE_GENERATORS CONFIGURE_DEPENDS ${WOBI_IMAGES_DIR}/gen/*.py)
 file(STRINGS ${WOBI_IMAGES_CATALOGUE} _catalogue_lines)
 
 set(_pngs)
@@ -62,13 +61,20 @@ foreach(_line IN LISTS _catalogue_lines)
   list(APPEND _pngs ${_png})
 endforeach()
 
-# One run of a generator writes all of its SVGs.
+# One run of a generator writes all of its SVGs; its depfile names the
+# modules it drew on, so a change redraws only what used the changed code.
 list(REMOVE_DUPLICATES _modules)
 foreach(_mod IN LISTS _modules)
+  set(_gen ${WOBI_IMAGES_DIR}/gen/${_mod}.py)
+  if(NOT EXISTS ${_gen})
+    message(FATAL_ERROR "catalogue.txt: no generator ${_gen}")
+  endif()
   add_custom_command(
     OUTPUT ${_gen_svgs_${_mod}}
-    COMMAND ${WOBI_PYTHON3} ${WOBI_IMAGES_DIR}/gen/make_svgs.py ${_mod} ${WOBI_IMAGES_SVG} ${_gen_paths_${_mod}}
-    DEPENDS ${WOBI_IMAGE_GENERATORS}
+    COMMAND ${WOBI_PYTHON3} ${WOBI_IMAGES_DIR}/gen/make_svgs.py --depfile ${WOBI_IMAGES_SVG}/${_mod}.d
+            ${_mod} ${WOBI_IMAGES_SVG} ${_gen_paths_${_mod}}
+    DEPENDS ${WOBI_IMAGES_DIR}/gen/make_svgs.py ${WOBI_IMAGES_DIR}/gen/wobi_svg.py ${_gen}
+    DEPFILE ${WOBI_IMAGES_SVG}/${_mod}.d
     COMMENT "Drawing ${_mod}"
     VERBATIM)
 endforeach()

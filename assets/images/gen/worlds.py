@@ -39,12 +39,13 @@ def title_card_svg(k):
     body.append(rrect(38, 30, 274, 462, 18, "none", 7, INK, extra='opacity="0.55"'))
     body.append(rrect(38, 30, 274, 462, 18, "none", 3, lighten(p["paper"], 0.2)))
     # world number and name
-    body.append(text(175, 88, "WORLD %d" % k, 18, lighten(p["paper"], 0.3), INK, 4))
+    label = lighten(p["accent"], 0.3) if rocks else lighten(p["paper"], 0.3)
+    body.append(text(175, 88, "WORLD %d" % k, 18, label, INK, 4))
     body.append(text(175, 140, p["name"], 46, CREAM, INK, 8))
     # emblem medallion
     body.append(circle(175, 214, 52, svg.rgrad(None, None, stops=[(0, lighten(p["paper"], 0.4)), (1, p["paper"])]), 5))
     body.append(group(emblems.EMBLEMS[k](svg), transform="translate(175 214) scale(0.95)"))
-    body.append(text(175, 300, "tap to start", 15, lighten(p["paper"], 0.3), INK, 3.5, weight="bold"))
+    body.append(text(175, 300, "tap to start", 15, label, INK, 3.5, weight="bold"))
     if not rocks:
         # paper band for the level title (dark text)
         body.append(rrect(30, 322, 290, 180, 16, INK, 0, extra='opacity="0.3" transform="translate(0 4)"'))
