@@ -111,7 +111,7 @@ TEST_P(GridMusic, PadSwitchesToItsWorldsTrack) {
 INSTANTIATE_TEST_SUITE_P(Music, GridMusic,
                          ::testing::Values(GridCase{"SameWorldPlaysOn", 1, 1, 3, 3, 1, false},
                                            GridCase{"OtherWorld", 1, 3, 2, 22, 3, true},
-                                           GridCase{"FromTheBossTrack", 11, 1, 10, 10, 1, true}),
+                                           GridCase{"FromTheBossTrack", 11, 1, 3, 3, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Music, BossWinHandsOverToTheNextWorld) {
