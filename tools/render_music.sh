@@ -15,11 +15,12 @@
 set -euo pipefail
 
 score=$1 out=$2 mode=${3:-loop}
-sf2=${WOBI_SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
+sf2=/usr/share/sounds/sf2/FluidR3_GM.sf2   # Debian: fluid-soundfont-gm
 rate=44100
 target_rms=-17   # dBFS: similar loudness from track to track
 peak_max=-1.5   # dBFS, with room for the encoder
 
+[ -f "$sf2" ] || { echo "render_music: sound font $sf2 missing (fluid-soundfont-gm)" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 sox() { command sox -R -V1 "$@"; }

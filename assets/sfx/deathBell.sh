@@ -15,7 +15,7 @@ partials=( # ratio  decay over the toll (dB)  gain (dB)
 )
 files=()
 for ((k = 0; k < ${#partials[@]}; k += 3)); do
-  f=$(awk -v b=$base -v r=${partials[k]} 'BEGIN { printf "%.2f %.2f", b * r, b * r + 0.9 + r }')
+  f=$(awk -v b=$base -v r="${partials[k]}" 'BEGIN { printf "%.2f %.2f", b * r, b * r + 0.9 + r }')
   read -r f1 f2 <<<"$f"
   # exp as amplitude modulation: one cycle over the toll, an instant rise,
   # then a fall of the given number of dB (its amplitude is in 2 dB steps).
