@@ -100,6 +100,9 @@ struct BodyRecord {
     // as last written back, to see whether code or a tween moved it since.
     Pose pose{};
     float objX = 0, objY = 0, objRotation = 0;
+    // A velocity given by code since the last step beats the one a move
+    // implies ("put it there and throw it").
+    bool velocityGiven = false;
 };
 
 struct PendingEvent {
@@ -155,10 +158,10 @@ struct Physics::Impl : b2ContactListener {
     void BeginContact(b2Contact* c) override { count(c, +1); }
     void EndContact(b2Contact* c) override { count(c, -1); }
 
-    BodyRecord* find(const Body* b) {
-        for (BodyRecord* r : live)
-            if (r->body.get() == b) return r;
-        return nullptr;
+    static BodyRecord* recordOf(const Body* b) {
+        if (!b || !b->b2_) return nullptr;
+        auto* r = reinterpret_cast<BodyRecord*>(static_cast<b2Body*>(b->b2_)->GetUserData().pointer);
+        return r && r->body.get() == b ? r : nullptr;
     }
 
     void destroy(BodyRecord* r) {
@@ -193,11 +196,11 @@ b2Body* b2(void* p) { return static_cast<b2Body*>(p); }
 void Body::setSensor(bool on) {
     if (!b2_) return;
     for (b2Fixture* f = b2(b2_)->GetFixtureList(); f; f = f->GetNext()) f->SetSensor(on);
-    if (BodyRecord* r = world_->impl_->find(this)) r->sensor = on;
+    if (BodyRecord* r = Physics::Impl::recordOf(this)) r->sensor = on;
 }
 
 bool Body::isSensor() const {
-    BodyRecord* r = world_->impl_->find(this);
+    BodyRecord* r = Physics::Impl::recordOf(this);
     return r && r->sensor;
 }
 
@@ -234,7 +237,9 @@ void Body::applyTorque(float t) {
 }
 
 void Body::setLinearVelocity(float vx, float vy) {
-    if (b2_) b2(b2_)->SetLinearVelocity({vx / kPpm, vy / kPpm});
+    if (!b2_) return;
+    b2(b2_)->SetLinearVelocity({vx / kPpm, vy / kPpm});
+    Physics::Impl::recordOf(this)->velocityGiven = true;
 }
 
 Vec2 Body::linearVelocity() const {
@@ -405,7 +410,8 @@ Body* Physics::addBody(DisplayObject* obj, const BodyDef& def) {
 
 void Physics::removeBody(DisplayObject* obj) {
     if (!obj || !obj->body) return;
-    if (BodyRecord* r = impl_->find(obj->body)) impl_->destroy(r);
+    BodyRecord* r = Impl::recordOf(obj->body);
+    if (r && r->body->world_ == this) impl_->destroy(r);
 }
 
 size_t Physics::bodyCount() const { return impl_->live.size(); }
@@ -445,7 +451,8 @@ void Physics::Impl::syncToBodies(float dt) {
         Pose p = poseOf(*obj);
         b2Vec2 from = r.b2->GetPosition();
         r.b2->SetTransform(moved ? p.pos : from, turned ? p.angle : r.b2->GetAngle());
-        if (moved && owner.running_ && dt > 0) r.b2->SetLinearVelocity((1 / dt) * (p.pos - from));
+        if (moved && owner.running_ && dt > 0 && !r.velocityGiven)
+            r.b2->SetLinearVelocity((1 / dt) * (p.pos - from));
         r.objX = obj->x, r.objY = obj->y, r.objRotation = obj->rotation;
     }
 }
@@ -500,6 +507,7 @@ void Physics::Impl::dispatch() {
 
 void Physics::step(float dtSeconds) {
     impl_->syncToBodies(dtSeconds);
+    for (BodyRecord* r : impl_->live) r->velocityGiven = false;
     if (running_ && dtSeconds > 0) {
         impl_->world.Step(dtSeconds, kVelocityIterations, kPositionIterations);
         impl_->writeBack();
