@@ -45,6 +45,11 @@ Engine::Engine(const EngineConfig& cfg) : input(*this), physics(display), scenes
         // No window and no sound card: SDL's dummy drivers, set before init.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    } else {
+        // An earlier headless engine of this process must not leave its
+        // drivers behind.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     sdlSystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
     if (cfg_.audio) sdlSystems_ |= SDL_INIT_AUDIO;

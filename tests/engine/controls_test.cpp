@@ -57,6 +57,25 @@ TEST_F(ControlsFixture, ButtonFiresOnlyOnAReleaseOverIt) {
     EXPECT_EQ(screenTouches, 2) << "only the press beside the button reaches the screen";
 }
 
+TEST_F(ControlsFixture, ButtonHeldWhenASceneChangeStartsLetsGoWithoutFiring) {
+    e.scenes.add("next", [] { return std::make_unique<Scene>(); });
+    int fired = 0;
+    ButtonDef def;
+    def.defaultFile = "Images/sMenuBtn.png";
+    def.width = 44, def.height = 33;
+    def.x = 100, def.y = 100;
+    def.onRelease = [&](const std::string&) { ++fired; };
+    Button* b = newButton(e.display, layer(), def);
+    e.input.inject(TouchPhase::Began, 100, 100);
+    kit.frames(1);
+    e.scenes.gotoScene("next", {Effect::CrossFade, 500});
+    kit.frames(1);
+    EXPECT_FALSE(b->pressed());
+    e.input.inject(TouchPhase::Ended, 100, 100);
+    kit.ms(600);
+    EXPECT_EQ(fired, 0);
+}
+
 TEST_F(ControlsFixture, ButtonShowsItsPressedPictureWhileHeld) {
     ButtonDef def;
     def.id = "menu";
