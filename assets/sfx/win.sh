@@ -1,8 +1,9 @@
 # A bright rising jingle: C-E-G-C plucked on a celesta-like tone, then a
 # sparkling major chord that rings out.
 note() { # <file> <semitones from A4> <length> <gain>
+  # A pluck with a sine an octave up, dying away by 36 dB over its length.
   sox -n -r 44100 -c 1 "$1" synth "$3" pluck "%$2" synth "$3" sine mix "%$(( $2 + 12 ))" \
-    fade l 0.002 "$3" "$3" gain "$4"
+    synth "$3" exp amod "$(awk -v l="$3" 'BEGIN { print 1 / l }')" 0 0 0.4 18 gain "$4"
 }
 note "$tmp/n1.wav" 3 0.5 -3          # C5
 note "$tmp/n2.wav" 7 0.5 -3          # E5
