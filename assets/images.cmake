@@ -12,8 +12,14 @@ set(WOBI_IMAGES_SVG ${CMAKE_BINARY_DIR}/image-svg)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(WOBI_PYTHON3 python3 REQUIRED)
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WOBI_IMAGES_CATALOGUE})
-file(STRINGS ${WOBI_IMAGES_CATALOGUE} _catalogue_lines)
+# catalogue.txt and every further catalogue-*.txt (one per part of the game).
+file(GLOB WOBI_IMAGES_CATALOGUES CONFIGURE_DEPENDS ${WOBI_IMAGES_DIR}/catalogue*.txt)
+set(_catalogue_lines)
+foreach(_cat IN LISTS WOBI_IMAGES_CATALOGUES)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_cat})
+  file(STRINGS ${_cat} _cat_lines)
+  list(APPEND _catalogue_lines ${_cat_lines})
+endforeach()
 
 set(_pngs)
 set(_modules)
@@ -97,10 +103,18 @@ endforeach()
 add_custom_target(images DEPENDS ${_pngs} ${_fonts})
 add_dependencies(assets images)
 
-# Every built picture with its path on one sheet, for review (not part of ALL).
+# Every built picture with its path on one sheet, for review (not part of ALL),
+# with the screens of levels in play that the level tests leave in level_shots/.
+set(_contact_also)
+foreach(_cat IN LISTS WOBI_IMAGES_CATALOGUES)
+  if(NOT _cat STREQUAL WOBI_IMAGES_CATALOGUE)
+    list(APPEND _contact_also --also ${_cat})
+  endif()
+endforeach()
 add_custom_target(contact_sheet
   COMMAND ${WOBI_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/contact_sheet.py
           ${WOBI_IMAGES_CATALOGUE} ${WOBI_ASSET_ROOT} ${CMAKE_BINARY_DIR}/contact_sheet.png
+          ${_contact_also} --shots ${CMAKE_BINARY_DIR}/level_shots
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/contact_sheet.py
   COMMENT "Contact sheet: ${CMAKE_BINARY_DIR}/contact_sheet.png"
   VERBATIM)

@@ -2,6 +2,10 @@
 
     python3 contact_sheet.py <catalogue.txt> <asset-root> <out.png>
             [--only PREFIX] [--cell PIXELS] [--columns N]
+            [--also CATALOGUE]... [--shots DIR]
+
+--also adds the pictures of a further catalogue; --shots adds every PNG of a
+folder (screens of levels in play), embedded, since they lie outside the root.
 
 Pictures sit on a checkerboard so transparent parts show. The sheet is an SVG
 that references the built PNGs and is rendered by rsvg-convert (which only
@@ -10,6 +14,7 @@ root for the moment of rendering).
 """
 
 import argparse
+import base64
 import os
 import subprocess
 import sys
@@ -40,9 +45,23 @@ def main(argv):
     ap.add_argument("--only", default="", help="keep paths starting with this")
     ap.add_argument("--cell", type=int, default=150, help="thumbnail box in pixels")
     ap.add_argument("--columns", type=int, default=8)
+    ap.add_argument("--also", action="append", default=[], help="a further catalogue")
+    ap.add_argument("--shots", default="", help="a folder of PNG screens to add")
     a = ap.parse_args(argv)
 
-    entries = [e for e in read_catalogue(a.catalogue) if e[0].startswith(a.only)]
+    entries = []
+    for cat in [a.catalogue] + a.also:
+        entries += [e for e in read_catalogue(cat) if e[0].startswith(a.only)]
+    shots = {}
+    if a.shots and os.path.isdir(a.shots):
+        for name in sorted(os.listdir(a.shots), key=lambda s: (len(s), s)):
+            if name.endswith(".png"):
+                with open(os.path.join(a.shots, name), "rb") as f:
+                    data = f.read()
+                w, h = int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+                key = "shots/" + name
+                shots[key] = "data:image/png;base64," + base64.b64encode(data).decode("ascii")
+                entries.append((key, w, h, []))
     cell, label_h, pad = a.cell, 30, 10
     cols = max(1, a.columns)
     cw, ch = cell + pad * 2, cell + label_h + pad * 2
@@ -65,9 +84,9 @@ def main(argv):
         tw, th = w * s, h * s
         tx, ty = x0 + (cell - tw) / 2, y0 + (cell - th) / 2
         out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="url(#chk)"/>' % (tx, ty, tw, th))
-        if os.path.exists(os.path.join(a.root, path)):
+        if path in shots or os.path.exists(os.path.join(a.root, path)):
             out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" preserveAspectRatio="none" '
-                       'xlink:href="%s"/>' % (tx, ty, tw, th, esc(path)))
+                       'xlink:href="%s"/>' % (tx, ty, tw, th, shots.get(path) or esc(path)))
         else:
             missing += 1
             out.append('<text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="14" fill="#ff4040" '

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -35,10 +36,9 @@ std::string assetRoot() {
     return r ? r : WOBI_ASSET_ROOT;
 }
 
-std::vector<Entry> readCatalogue() {
-    std::ifstream in(std::string(WOBI_SOURCE_DIR) + "/assets/images/catalogue.txt");
-    EXPECT_TRUE(in) << "assets/images/catalogue.txt not found";
-    std::vector<Entry> out;
+void readCatalogueFile(const std::string& file, std::vector<Entry>& out) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << file << " not readable";
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -67,6 +67,25 @@ std::vector<Entry> readCatalogue() {
         }
         out.push_back(e);
     }
+}
+
+// catalogue.txt and every further catalogue-*.txt beside it.
+std::vector<std::string> catalogueFiles() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const auto& f : fs::directory_iterator(std::string(WOBI_SOURCE_DIR) + "/assets/images")) {
+        const std::string name = f.path().filename().string();
+        if (name.rfind("catalogue", 0) == 0 && f.path().extension() == ".txt") files.push_back(f.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<Entry> readCatalogue() {
+    std::vector<Entry> out;
+    const std::vector<std::string> files = catalogueFiles();
+    EXPECT_FALSE(files.empty()) << "assets/images/catalogue.txt not found";
+    for (const std::string& file : files) readCatalogueFile(file, out);
     return out;
 }
 
