@@ -435,16 +435,20 @@ def lock_svg():
 
 # The evil twin ------------------------------------------------------------
 
-def evil_svg():
-    """A spiky dark twin with a cross frown; spikes stay inside the frame."""
-    svg = Svg(80, 80, 100, 100)
-    spikes = []
+def evil_spikes():
     k = 14
+    pts = []
     for i in range(2 * k):
         a = math.radians(i * 180.0 / k)
         r = 49 if i % 2 == 0 else 40
-        spikes.append((C + r * math.cos(a), C + r * math.sin(a)))
-    svg.add(poly(spikes, "#5b2a6e", 3.5))
+        pts.append((C + r * math.cos(a), C + r * math.sin(a)))
+    return pts
+
+
+def evil_svg():
+    """A spiky dark twin with a cross frown; spikes stay inside the frame."""
+    svg = Svg(80, 80, 100, 100)
+    svg.add(poly(evil_spikes(), "#5b2a6e", 3.5))
     svg.add(circle(C, C, 38, ball_fill(svg, "#7a3a93"), 3.5))
     svg.add(gloss(36, 30, 10, 5, 0.35))
     # angry eyes under hard brows
@@ -454,6 +458,13 @@ def evil_svg():
         svg.add(circle(x - side * 1.5, 49, 4, INK, 0))
         svg.add(path("M%s,%s L%s,%s" % (n(x - side * 12), n(33), n(x + side * 6), n(40)), "none", 5))
     svg.add(path("M34,66 Q50,56 66,66 L62,70 L58,65 L54,70 L50,64 L46,70 L42,65 L38,70 Z", "#ffffff", 3))
+    return svg.render()
+
+
+def evil_outline_svg():
+    """The twin's spiky silhouette, the outline its Desert boss body takes."""
+    svg = Svg(80, 80, 100, 100)
+    svg.add(poly(evil_spikes(), "#000000", 3.5, "#000000"))
     return svg.render()
 
 
@@ -485,6 +496,7 @@ for _i in SKINS:
     IMAGES["Images/Wobis/Icons/%d.png" % _i] = (lambda i=_i: icon_svg(i))
 IMAGES["Images/Wobis/Icons/lockIcon.png"] = lock_svg
 IMAGES["Images/evilWobi.png"] = evil_svg
+IMAGES["Images/lvlImages/bar/Air/spikeBall2.png"] = evil_outline_svg
 IMAGES["Images/lvlImages/bar/End/yselWobi.png"] = lambda: companion_svg(60, "#5db8f0", p_cloudy)
 IMAGES["Images/lvlImages/bar/End/lilyWobi.png"] = lambda: companion_svg(30, "#ff8fc4", None, h_flower, tiny_face, 8)
 IMAGES["Images/lvlImages/bar/End/ounWobi.png"] = lambda: companion_svg(25, "#7cc95a", None, None, tiny_face, 9)
