@@ -227,4 +227,10 @@ int ShellTest::count(const std::string& line) const {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
+bool ShellTest::said(const std::string& word) const {
+    for (const auto& line : e->console.lines())
+        if (line.find(word) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace shelltest

@@ -83,6 +83,8 @@ protected:
         game::myVars().highestLvl = highest;
     }
     int count(const std::string& consoleLine) const;
+    // Some console line mentions `word`.
+    bool said(const std::string& word) const;
 
     std::filesystem::path saveDir;
     std::string assetRoot;

@@ -102,17 +102,13 @@ TEST_F(ShellTest, AnUnreadableBoxIsKeptAsideAndSaidSo) {
     EXPECT_EQ(myVars().currentLvl, 1);
     EXPECT_FALSE(boxExists("myData"));
     EXPECT_TRUE(std::filesystem::exists(boxPath("myData") + ".bad"));
-    bool said = false;
-    for (const auto& line : e->console.lines()) said |= line.find("myData") != std::string::npos;
-    EXPECT_TRUE(said);
+    EXPECT_TRUE(said("myData"));
 }
 
 TEST_F(ShellTest, ABadValueIsNamedOnTheConsole) {
     writeBox("Pref", R"({"wobiArrayNum": 99})");
     boot();
-    bool said = false;
-    for (const auto& line : e->console.lines()) said |= line.find("wobiArrayNum") != std::string::npos;
-    EXPECT_TRUE(said);
+    EXPECT_TRUE(said("wobiArrayNum"));
 }
 
 TEST_F(ShellTest, MusicOffLeavesTheChannelUnsetUntilOptionsTurnsItOn) {

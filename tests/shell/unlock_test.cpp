@@ -1,5 +1,6 @@
 // What opens with progress: world tiles, level pads and hero skins.
 #include <algorithm>
+#include <vector>
 
 #include "shell_fixture.h"
 
@@ -19,6 +20,19 @@ bool skinOpen(int skin, int highest) {
     for (const auto& [s, from] : needs)
         if (s == skin) return highest >= from;
     return true;  // 1 and 17..21
+}
+
+// The ten level pads of the grid on stage, pad 1 first.
+std::vector<eng::DisplayObject*> gridPads(const eng::Engine& e) {
+    std::vector<eng::DisplayObject*> pads;
+    eng::Group* view = e.scenes.currentScene()->view;
+    for (size_t i = 0; i < view->numChildren(); ++i) {
+        auto* o = view->child(i);
+        if (o->kind() == eng::ObjectKind::Image &&
+            static_cast<eng::Image*>(o)->path() == "Images/titles/lvlSelect/levnum/btnUL.png")
+            pads.push_back(o);
+    }
+    return pads;
 }
 
 constexpr std::pair<float, float> kPad[10] = {
@@ -56,20 +70,15 @@ TEST_P(Unlocks, LevelPads) {
     for (int k = world; k <= std::min(world + 1, 8); ++k) {
         ASSERT_TRUE(e->scenes.gotoScene("lvls.lvlSelect.select" + std::to_string(k)));
         settle();
-        int pads = 0;
-        eng::Group* view = e->scenes.currentScene()->view;
-        for (size_t i = 0; i < view->numChildren(); ++i) {
-            auto* o = view->child(i);
-            if (o->kind() != eng::ObjectKind::Image ||
-                static_cast<eng::Image*>(o)->path() != "Images/titles/lvlSelect/levnum/btnUL.png")
-                continue;
-            const int level = ++pads + 10 * (k - 1);
+        const auto pads = gridPads(*e);
+        ASSERT_EQ(pads.size(), 10u);
+        for (int i = 1; i <= 10; ++i) {
+            const int level = i + 10 * (k - 1);
             const bool open = padOpen(level, highest);
-            EXPECT_EQ(o->alpha, open ? 0.0f : 0.5f) << "level " << level;
-            EXPECT_EQ(bool(o->onTap), open) << "level " << level;
-            EXPECT_EQ(o->isHitTestable, open) << "level " << level;
+            EXPECT_EQ(pads[i - 1]->alpha, open ? 0.0f : 0.5f) << "level " << level;
+            EXPECT_EQ(bool(pads[i - 1]->onTap), open) << "level " << level;
+            EXPECT_EQ(pads[i - 1]->isHitTestable, open) << "level " << level;
         }
-        EXPECT_EQ(pads, 10);
         // The pad after the highest level does nothing; the highest starts it.
         const int next = highest + 1;
         if (next <= 80 && game::worldOf(next) == k) {
@@ -134,16 +143,7 @@ TEST_F(ShellTest, AGridShowsALevelWonSinceItsLastVisit) {
     setProgress(1, 3);
     tap(at::menuX, at::chooseY);
     tap(100, 150);
-    auto padAlpha = [&](int i) {
-        int n = 0;
-        for (size_t c = 0; c < e->scenes.currentScene()->view->numChildren(); ++c) {
-            auto* o = e->scenes.currentScene()->view->child(c);
-            if (o->kind() == eng::ObjectKind::Image &&
-                static_cast<eng::Image*>(o)->path() == "Images/titles/lvlSelect/levnum/btnUL.png" && ++n == i)
-                return o->alpha;
-        }
-        return -1.0f;
-    };
+    auto padAlpha = [&](int i) { return gridPads(*e).at(i - 1)->alpha; };
     EXPECT_EQ(padAlpha(4), 0.5f);
     tap(61, 76);  // level 1
     ASSERT_EQ(scene(), "lvls.1-10.lvl1");

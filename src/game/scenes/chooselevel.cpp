@@ -17,17 +17,7 @@ public:
         fullScreenImage(e, view, "Images/mainScreen2.png", l);
         smallMenuButton(e, view, l, [this](const std::string& id) { leaveTo(id); });
 
-        eng::ScrollDef def;
-        def.x = l.centerX;
-        def.y = l.centerY - 90;
-        def.width = l.viewWidth;
-        def.height = 200;
-        def.scrollWidth = 5000;
-        def.scrollHeight = 300;
-        def.horizontal = true;
-        def.vertical = false;
-        def.hideBackground = true;
-        eng::ScrollView* scroll = eng::newScrollView(e.display, view, def);
+        eng::ScrollView* scroll = horizontalStrip(e, view, l.centerX, l.centerY - 90, l.viewWidth, 200, 5000, 300);
 
         const int highest = myVars().highestLvl;
         for (int k = 1; k <= kWorldCount; ++k) {

@@ -45,17 +45,7 @@ public:
             crossFadeTo(*engine, id, 500);
         });
 
-        eng::ScrollDef strip;
-        strip.x = 300;
-        strip.y = 250;
-        strip.width = l_.viewWidth;
-        strip.height = 45;
-        strip.scrollWidth = 1200;
-        strip.scrollHeight = 45;
-        strip.horizontal = true;
-        strip.vertical = false;
-        strip.hideBackground = true;
-        eng::ScrollView* scroll = eng::newScrollView(e.display, view, strip);
+        eng::ScrollView* scroll = horizontalStrip(e, view, 300, 250, l_.viewWidth, 45, 1200, 45);
 
         for (int i = 1; i <= kSkinCount; ++i) {
             wobiImages_[i] = "Images/Wobis/Icons/" + std::to_string(i) + ".png";

@@ -47,6 +47,21 @@ eng::Button* nextLevelButton(eng::Engine& e, eng::Group* g, const Layout& l, Rel
     return eng::newButton(e.display, g, def);
 }
 
+eng::ScrollView* horizontalStrip(eng::Engine& e, eng::Group* g, float x, float y, float w, float h,
+                                 float scrollWidth, float scrollHeight) {
+    eng::ScrollDef def;
+    def.x = x;
+    def.y = y;
+    def.width = w;
+    def.height = h;
+    def.scrollWidth = scrollWidth;
+    def.scrollHeight = scrollHeight;
+    def.horizontal = true;
+    def.vertical = false;
+    def.hideBackground = true;
+    return eng::newScrollView(e.display, g, def);
+}
+
 void goTo(eng::Engine& e, const std::string& id, eng::Effect effect, float ms) {
     e.scenes.gotoScene(id, eng::Transition{effect, ms});
 }

@@ -29,6 +29,11 @@ eng::Button* smallMenuButton(eng::Engine& e, eng::Group* g, const Layout& l, Rel
 // The "nextLevel" button at the bottom right of the win and lose screens.
 eng::Button* nextLevelButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease);
 
+// A horizontal scroll view centred at (x, y), no background, no vertical
+// scrolling.
+eng::ScrollView* horizontalStrip(eng::Engine& e, eng::Group* g, float x, float y, float w, float h,
+                                 float scrollWidth, float scrollHeight);
+
 // Go to a scene with a transition.
 void goTo(eng::Engine& e, const std::string& id, eng::Effect effect, float ms);
 inline void crossFadeTo(eng::Engine& e, const std::string& id, float ms) {
