@@ -8,7 +8,8 @@
 // since the last write-back (by code or a tween) is put where the object is,
 // and while the world runs it takes the velocity of that move, so a body
 // driven by a tween never builds up speed from gravity; when the driving
-// stops it goes on at the last such velocity.
+// stops it goes on at the last such velocity. A velocity set by code after
+// the move (before the next step) is kept instead.
 // A body's origin is its object's anchor point; shapes given "about the
 // centre" are placed about the centre of the object as drawn.
 // Collision events are per pair of bodies ("began" when the first pair of

@@ -469,6 +469,12 @@ TEST(DynamicBodies, DrivenByCodeTheyBuildNoSpeedFromGravity) {
         w.frames(1);
     }
     EXPECT_NEAR(ball->body->linearVelocity().y, 60 + 9.8f * 30 / 60, 1);
+    // Put somewhere else and thrown: the throw counts, not the jump.
+    ball->x = 20;
+    ball->body->setLinearVelocity(30, 0);
+    w.frames(1);
+    EXPECT_NEAR(ball->body->linearVelocity().x, 30, 0.01f);
+    EXPECT_NEAR(ball->x, 20.5f, 0.01f);
 }
 
 TEST(DynamicBodies, WriteBackIntoATurnedGroup) {
