@@ -129,6 +129,13 @@ public:
         walk();
     }
 
+    // The spin and the hops never end by themselves: drop the scene with
+    // its objects once it is left, so they stop and the next entry replays
+    // everything from the start.
+    void hide(eng::Phase phase) override {
+        if (phase == eng::Phase::Did) engine->scenes.removeScene(id);
+    }
+
 private:
     eng::Tweens& tweens() { return engine->tweens; }
 
