@@ -119,6 +119,9 @@ Audio::Audio(bool enabled) : impl_(std::make_unique<Impl>()) {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    // The mixer marks a paused channel with the tick count, so a pause in
+    // the first millisecond after start-up would not hold.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     // Mixer channels 0..2 never take a sound that asks for "any channel".
     Mix_ReserveChannels(3);
     gMusicEnded = false;
@@ -315,7 +318,7 @@ double Audio::length(SoundId id) const {
     return s->chunk->alen / frameBytes / freq * 1000.0;
 }
 
-void Audio::step(float nowMs) {
+void Audio::step(double nowMs) {
     Impl& im = *impl_;
     im.now = nowMs;
     for (int c = 1; c < kChannels; ++c) {

@@ -59,7 +59,7 @@ public:
     // Console sink for load failures (set by the engine; stderr without it).
     std::function<void(const std::string&)> log;
     // Advance fades by one frame (called by the engine).
-    void step(float nowMs);
+    void step(double nowMs);
     void stopAll();
 
     static constexpr int kMusicChannel = 1;

@@ -82,8 +82,13 @@ Engine::Engine(const EngineConfig& cfg) : input(*this), physics(display), scenes
     display.addRemoveHook([this](DisplayObject* o) { tweens.cancelObject(o); });
     auto context = [this] { return scenes.context(); };
     auto runAs = [this](const std::string& s, const std::function<void()>& fn) { scenes.withContext(s, fn); };
+    auto clock = [this] { return nowMs(); };
     tweens.ownerContext = context;
+    tweens.runAs = runAs;
+    tweens.clock = clock;
     timers.ownerContext = context;
+    timers.clock = clock;
+    audio->log = [this](const std::string& line) { console.print(line); };
     timers.runAs = runAs;
     frameListeners.ownerContext = context;
     frameListeners.runAs = runAs;
@@ -91,6 +96,7 @@ Engine::Engine(const EngineConfig& cfg) : input(*this), physics(display), scenes
     std::string font = cfg_.fontPath.empty()
                            ? (std::filesystem::path(assetRoot_) / "fonts" / "DejaVuSans.ttf").string()
                            : cfg_.fontPath;
+    display.setFontPath(font);
     renderer_ = std::make_unique<Renderer>(cfg_.headless, cfg_.title, cfg_.windowWidth, cfg_.windowHeight,
                                            font, assetRoot_);
     if (!renderer_->ok()) console.print("the renderer could not start");
@@ -126,12 +132,12 @@ void Engine::step() {
     rendered_ = false;
     const double now = nowMs();
     input.step();
-    timers.step(float(now));
-    tweens.step(float(now));
+    timers.step(now);
+    tweens.step(now);
     display.advanceSprites(kFrameMs);
     physics.step(1.0f / kFps);
     frameListeners.step();
-    audio->step(float(now));
+    audio->step(now);
     scenes.step(kFrameMs);
     display.collectGarbage();
     if (!cfg_.headless || cfg_.renderHeadless) render();

@@ -95,7 +95,7 @@ bool Timers::pending(TimerId id) const {
     return it != impl_->timers.end() && !it->second.dead;
 }
 
-void Timers::step(float nowMs) {
+void Timers::step(double nowMs) {
     Impl& im = *impl_;
     im.now = nowMs;
     // Only timers that exist now take part: one made by a callback waits

@@ -37,7 +37,7 @@ public:
     // Game time of the frame being run (set by the engine). Delays count
     // from it; without it they count from the last step.
     std::function<double()> clock;
-    void step(float nowMs);
+    void step(double nowMs);
 
 private:
     struct Impl;

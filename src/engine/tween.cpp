@@ -168,7 +168,7 @@ size_t Tweens::count() const {
         [](const auto& kv) { return kv.second.state == State::Live; }));
 }
 
-void Tweens::step(float nowMs) {
+void Tweens::step(double nowMs) {
     Impl& im = *impl_;
     im.now = nowMs;
 

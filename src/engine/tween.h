@@ -71,7 +71,7 @@ public:
     // time counts from it, or from the last step without it.
     std::function<double()> clock;
     // Advance by one frame (called by the engine).
-    void step(float nowMs);
+    void step(double nowMs);
 
 private:
     struct Impl;

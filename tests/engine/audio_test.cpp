@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio.h"
 
 namespace {
@@ -40,7 +42,7 @@ void writeSine(const fs::path& path, int ms) {
 }
 
 struct AudioTest : ::testing::Test {
-    static fs::path root() { return fs::temp_directory_path() / "wobi-audio-test"; }
+    static fs::path root() { return fs::temp_directory_path() / ("wobi-audio-test-" + std::to_string(getpid())); }
     static void SetUpTestSuite() {
         fs::remove_all(root());
         writeSine(root() / "snd/a.wav", 2000);
@@ -202,7 +204,7 @@ TEST_F(AudioTest, MissingFileGivesNoSoundAndOneLine) {
 }
 
 TEST(SilentAudio, KeepsStateWithoutADevice) {
-    fs::path dir = fs::temp_directory_path() / "wobi-audio-silent";
+    fs::path dir = fs::temp_directory_path() / ("wobi-audio-silent-" + std::to_string(getpid()));
     writeSine(dir / "snd/a.wav", 50);
     Audio audio(false);
     audio.setAssetRoot(dir.string());
