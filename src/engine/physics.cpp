@@ -115,8 +115,8 @@ struct PendingEvent {
 struct Physics::Impl : b2ContactListener {
     Physics& owner;
     b2World world{b2Vec2(0, 9.8f)};
-    std::vector<BodyRecord*> live;  // creation order
-    std::vector<std::unique_ptr<BodyRecord>> records;
+    std::vector<std::unique_ptr<BodyRecord>> live;  // creation order
+    // Removed while handlers run: kept until they are done.
     std::vector<std::unique_ptr<BodyRecord>> graveyard;
     std::map<std::pair<unsigned long, unsigned long>, int> touchingPairs;
     std::vector<PendingEvent> pending;
@@ -172,12 +172,9 @@ struct Physics::Impl : b2ContactListener {
         r->body->b2_ = nullptr;
         r->body->life_.kill();
         if (DisplayObject* o = r->object.get(); o && o->body == r->body.get()) o->body = nullptr;
-        else if (r->body->obj_ && r->body->obj_->body == r->body.get()) r->body->obj_->body = nullptr;
-        live.erase(std::find(live.begin(), live.end(), r));
-        auto it = std::find_if(records.begin(), records.end(),
-                               [&](const auto& p) { return p.get() == r; });
+        auto it = std::find_if(live.begin(), live.end(), [&](const auto& p) { return p.get() == r; });
         graveyard.push_back(std::move(*it));
-        records.erase(it);
+        live.erase(it);
         if (!dispatching) graveyard.clear();
     }
 
@@ -366,7 +363,7 @@ Physics::Physics(Display& d) : impl_(std::make_unique<Impl>(*this)), display_(d)
 
 Physics::~Physics() {
     impl_->alive.reset();
-    for (BodyRecord* r : impl_->live) {
+    for (auto& r : impl_->live) {
         r->body->life_.kill();
         if (DisplayObject* o = r->object.get(); o && o->body == r->body.get()) o->body = nullptr;
     }
@@ -403,8 +400,7 @@ Body* Physics::addBody(DisplayObject* obj, const BodyDef& def) {
     impl_->addFixtures(r, *obj, def);
 
     obj->body = r.body.get();
-    impl_->live.push_back(&r);
-    impl_->records.push_back(std::move(rec));
+    impl_->live.push_back(std::move(rec));
     return obj->body;
 }
 
@@ -458,7 +454,7 @@ void Physics::Impl::syncToBodies(float dt) {
 }
 
 void Physics::Impl::writeBack() {
-    for (BodyRecord* r : live) {
+    for (auto& r : live) {
         if (r->body->type_ != BodyType::Dynamic || !r->b2->IsEnabled()) continue;
         DisplayObject* obj = r->object.get();
         if (!obj) continue;
@@ -507,7 +503,7 @@ void Physics::Impl::dispatch() {
 
 void Physics::step(float dtSeconds) {
     impl_->syncToBodies(dtSeconds);
-    for (BodyRecord* r : impl_->live) r->velocityGiven = false;
+    for (auto& r : impl_->live) r->velocityGiven = false;
     if (running_ && dtSeconds > 0) {
         impl_->world.Step(dtSeconds, kVelocityIterations, kPositionIterations);
         impl_->writeBack();
@@ -555,7 +551,7 @@ std::vector<std::vector<Vec2>> Physics::worldShapes(const Body* b) const {
 
 std::vector<const Body*> Physics::bodies() const {
     std::vector<const Body*> out;
-    for (const BodyRecord* r : impl_->live) out.push_back(r->body.get());
+    for (const auto& r : impl_->live) out.push_back(r->body.get());
     return out;
 }
 
