@@ -1,0 +1,47 @@
+#include "game/lvls/1-10/desert.h"
+
+#include "game/lvls/core/family_hooks.h"
+#include "game/lvls/core/instruction_hint.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/screen_walls.h"
+#include "game/myvars.h"
+
+namespace game {
+
+const eng::ScreenMetrics& desertLayout() {
+    static const eng::ScreenMetrics standard{};
+    const eng::Engine* e = myVars().engine;
+    return e ? e->screen : standard;
+}
+
+LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
+                         eng::Vec2 flower) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.titleImageSize = {380, 520};
+    def.overlayImage = std::string("Images/lvlRand/Desert/") + overlayLetter + ".png";
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    return def;
+}
+
+void registerDesertLevels() {
+    // The first world brings the core's wall and hint families.
+    FamilyBuilders& families = familyBuilders();
+    families.screenWalls = screenWalls;
+    families.instructionHint = instructionHint;
+
+    registerLevel(1, desertLevel1);
+    registerLevel(2, desertLevel2);
+    registerLevel(3, desertLevel3);
+    registerLevel(4, desertLevel4);
+    registerLevel(5, desertLevel5);
+    registerLevel(6, desertLevel6);
+    registerLevel(7, desertLevel7);
+    registerLevel(8, desertLevel8);
+    registerLevel(9, desertLevel9);
+    registerLevel(10, desertLevel10);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// Level 2: the first trail, over a picture that tells the player to keep to it.
+#include "game/lvls/1-10/desert.h"
+
+namespace game {
+
+LevelDef desertLevel2() {
+    const eng::ScreenMetrics& s = desertLayout();
+    LevelDef def = desertPathLevel(2, "Level 2: A Journey of a Thousand Miles", "b", {50, 240}, {290, 220});
+    def.objectKillsOn = false;
+    def.instructionHint = InstructionHint{"Images/lvlImages/bar/Desert/instruction4.png", {s.centerX, s.centerY}};
+    return def;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// Level 8: over the camel's two humps, with a scorpion under the dip.
+#include "game/lvls/1-10/desert.h"
+#include "game/lvls/core/static_hazard.h"
+
+namespace game {
+
+LevelDef desertLevel8() {
+    LevelDef def = desertPathLevel(8, "Level 8: The Camel", "b", {59, 109}, {251, 355});
+    def.onBuild.belowGoal = [](LevelScene& level) {
+        StaticHazardDef scorpion;
+        scorpion.picture = kScorpion;
+        scorpion.position = {161, 253};
+        scorpion.rotation = -41;
+        scorpion.keepAs = "img";
+        staticHazard(level, scorpion);
+    };
+    return def;
+}
+
+}  // namespace game
