@@ -62,6 +62,7 @@ const char* resultName(PlayResult::Kind k) {
 LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
     eng::EngineConfig cfg = eng::headlessConfig();
     cfg.headless = opts_.headless;
+    cfg.renderHeadless = opts_.renderFrames;
     cfg.audio = opts_.audio;
     cfg.assetRoot = opts_.assetRoot;
     engine_ = std::make_unique<eng::Engine>(cfg);

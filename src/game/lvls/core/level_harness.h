@@ -21,6 +21,7 @@ struct HarnessOptions {
     int pngEvery = 0;           // > 0: save a PNG every n frames of play
     std::string pngDir = ".";
     bool headless = true;       // false: a real window (recording by hand)
+    bool renderFrames = false;  // headless: draw every frame, not only for PNGs
 };
 
 struct TrackPoint {
