@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "game/lvls/core/level_harness.h"
+#include "game/lvls/core/script_recorder.h"
 #include "game/myvars.h"
 
 namespace {
@@ -102,32 +102,7 @@ int record(const Args& a) {
     eng::Engine& e = h.engine();
     if (!h.enterLevel(a.level)) return usage("level " + std::to_string(a.level) + " could not be entered");
 
-    game::SwipeScript script;
-    double t0 = -1;
-    struct Press {
-        double at;
-        float x, y;
-    };
-    std::map<int, Press> presses;
-    e.input.addTouchListener([&](const eng::TouchEvent& ev) {
-        if (t0 < 0) return;
-        if (ev.phase == eng::TouchPhase::Began) presses[ev.touchId] = {e.nowMs() - t0, ev.x, ev.y};
-        if (ev.phase != eng::TouchPhase::Ended) return;
-        auto it = presses.find(ev.touchId);
-        if (it == presses.end()) return;
-        const Press& p = it->second;
-        game::ScriptAction act;
-        act.at = static_cast<float>(p.at);
-        act.x0 = p.x;
-        act.y0 = p.y;
-        act.x1 = ev.x;
-        act.y1 = ev.y;
-        bool moved = std::hypot(ev.x - p.x, ev.y - p.y) > e.input.tapSlop;
-        act.kind = moved ? game::ScriptAction::Kind::swipe : game::ScriptAction::Kind::tap;
-        act.duration = moved ? static_cast<float>(e.nowMs() - t0 - p.at) : 0;
-        script.actions.push_back(act);
-        presses.erase(it);
-    });
+    game::ScriptRecorder recorder(e);
 
     std::cout << "tap the title card and play; close the window to stop\n";
     game::Outcome last = game::Outcome::ready;
@@ -136,11 +111,12 @@ int record(const Args& a) {
         e.run(1);
         if (e.frame() == before) break;  // the window was closed
         game::LevelScene* lvl = h.level();
-        if (t0 < 0 && game::myVars().gameOn) t0 = e.nowMs();
+        if (!recorder.started() && game::myVars().gameOn) recorder.start(e.nowMs());
         if (!lvl) break;
         last = lvl->outcome();
         if (last == game::Outcome::won || last == game::Outcome::died || last == game::Outcome::left) break;
     }
+    const game::SwipeScript& script = recorder.script();
     if (!game::writeSwipeScript(a.record, script)) return usage("cannot write " + a.record);
     std::string pace;
     if (!game::checkHumanPace(script, pace)) std::cout << "note: " << pace << "\n";

@@ -1,6 +1,7 @@
 // Swipe scripts and the level-proof harness that plays them.
 #include <gtest/gtest.h>
 
+#include "game/lvls/core/script_recorder.h"
 #include "game/lvls/core/swipe_script.h"
 #include "test_level.h"
 
@@ -103,6 +104,35 @@ TEST_F(CoreTest, HarnessReportsStillPlayingAtTheTimeLimit) {
     PlayResult r = h->playLevel(coretest::kLevel, {}, 1000);
     EXPECT_EQ(r.kind, PlayResult::Kind::playing);
     EXPECT_NEAR(r.endMs, 1000, eng::Engine::kFrameMs);
+}
+
+// What the recorder writes of a played script plays the same way again.
+TEST_F(CoreTest, RecordedTouchesGiveBackTheScript) {
+    game::LevelDef def = coretest::columnLevel();
+    def.pathRule = false;
+    h->addLevel(def);
+    game::SwipeScript played;
+    std::string error;
+    ASSERT_TRUE(game::parseSwipeScript("at 100 swipe 60 100 60 200 100\n"
+                                       "at 400 tap 80 400\n"
+                                       "at 700 swipe 200 300 120 310 250\n",
+                                       played, error));
+    game::ScriptRecorder recorder(e());
+    ASSERT_TRUE(h->enterLevel(coretest::kLevel));
+    ASSERT_TRUE(h->tapTitleCard());
+    recorder.start(h->playStartMs());
+    h->play(played, 1500);
+    const auto& got = recorder.script().actions;
+    ASSERT_EQ(got.size(), played.actions.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        const game::ScriptAction& a = played.actions[i];
+        EXPECT_EQ(got[i].kind, a.kind);
+        EXPECT_NEAR(got[i].at, a.at, eng::Engine::kFrameMs);
+        EXPECT_NEAR(got[i].duration, a.duration, eng::Engine::kFrameMs);
+        EXPECT_EQ(got[i].x0, a.x0);
+        EXPECT_EQ(got[i].y1, a.y1);
+    }
 }
 
 }  // namespace

@@ -87,8 +87,11 @@ TEST_F(CoreTest, HudPressDuringTheWinAnimationLeavesByTheHud) {
     ASSERT_EQ(lvl.outcome(), Outcome::won);
     ms(500);
     const eng::ScreenMetrics& s = e().screen;
+    e().audio->setVolume(eng::Audio::kMusicChannel, 1);
     h->kit().tap(s.viewRight - 26, s.originY + 23);
     EXPECT_EQ(game::levelGlobals().goHere, "retry");
+    // The music, paused by the win, rises again from silence on the way out.
+    EXPECT_LT(e().audio->volume(eng::Audio::kMusicChannel), 0.1f);
     bool sawWinning = false, sawRetry = false, sawNext = false;
     for (int i = 0; i < 60 * 4; ++i) {
         e().step();
