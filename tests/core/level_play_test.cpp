@@ -198,3 +198,36 @@ TEST_F(CoreTest, TheTitleTextGoesHalfASecondAfterTheTap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bodies removed while the hero touches them: a trip point that removes
+// itself runs its branch once; a path piece taken away leaves the hero off
+// the path.
+TEST_F(CoreTest, RemovedBodiesEndTheirContactsSafely) {
+    game::LevelDef def = coretest::columnLevel();
+    def.pathPieces = {coretest::piece("pieceA")};
+    def.onBuild.belowGoal = [](game::LevelScene& s) {
+        s.keep("trip", coretest::taggedBox(s, "trip", 160, 240, 10, 10));
+    };
+    game::ContactBranch trip;
+    trip.tag = "trip";
+    trip.action = [](game::LevelScene& s, const eng::CollisionEvent&) {
+        s.local<int>() += 1;
+        if (eng::DisplayObject* t = s.object("trip")) t->removeSelf();
+    };
+    def.contactBranches = {trip};
+    game::LevelScene& lvl = enter(def);
+    ASSERT_TRUE(h->tapTitleCard());
+    ms(2000);
+    EXPECT_EQ(lvl.local<int>(), 1);
+    ASSERT_EQ(lvl.outcome(), Outcome::playing) << "the trip point's contact was never path";
+    ASSERT_EQ(lvl.pathContactCount(), 1u);
+
+    lvl.pathPieces()[0]->removeSelf();
+    frames(3);
+    EXPECT_EQ(lvl.outcome(), Outcome::died);
+    EXPECT_LT(lvl.hero()->y, 260 + 29) << "still over the place where the piece was";
+}
+
+}  // namespace

@@ -509,7 +509,12 @@ bool LevelScene::objectKills(const eng::CollisionEvent& ev) {
 }
 
 void LevelScene::onHeroCollision(const eng::CollisionEvent& ev) {
-    if (!ev.other) return;
+    // The contact of a body removed meanwhile ends without it: no branch
+    // may act on it, but it no longer holds the hero on the path.
+    if (!ev.other) {
+        if (def_.pathRule && !ev.touching) pathContactEnded(true, nullptr);
+        return;
+    }
     if (ev.other == goal()) {
         levelComplete();
         return;
@@ -530,12 +535,21 @@ void LevelScene::onHeroCollision(const eng::CollisionEvent& ev) {
 
 void LevelScene::pathContact(const eng::CollisionEvent& ev) {
     if (ev.touching) {
-        pathBodies_.insert(ev.other);
+        pathBodies_[ev.other] = ev.other;
         markOnPath();
         return;
     }
+    pathContactEnded(false, ev.other);
+}
+
+void LevelScene::pathContactEnded(bool removedBody, const eng::DisplayObject* other) {
+    size_t before = pathBodies_.size();
+    if (removedBody)
+        std::erase_if(pathBodies_, [](const auto& kv) { return !kv.second; });
+    else
+        pathBodies_.erase(other);
     // The end of a contact that never counted as path changes nothing.
-    if (pathBodies_.erase(ev.other) == 0 || !pathBodies_.empty()) return;
+    if (pathBodies_.size() == before || !pathBodies_.empty()) return;
     onPath_ = false;
     scheduleOffPathCheck();
 }

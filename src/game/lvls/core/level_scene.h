@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -76,6 +75,7 @@ public:
 
     void onHeroCollision(const eng::CollisionEvent& event);
     void pathContact(const eng::CollisionEvent& event);
+    void pathContactEnded(bool removedBody, const eng::DisplayObject* other);
     void markOnPath() { onPath_ = true; }
     void scheduleOffPathCheck();
     void checkStillOnPath();
@@ -138,9 +138,10 @@ private:
     SwipeState swipe_;
     eng::ListenerId swipeListener_ = 0;
 
-    // Path rule: the path bodies the hero touches now.
+    // Path rule: the path bodies the hero touches now (a removed one drops
+    // out when its cut-short contact ends).
     bool onPath_ = true;
-    std::set<const eng::DisplayObject*> pathBodies_;
+    std::map<const eng::DisplayObject*, eng::Handle<eng::DisplayObject>> pathBodies_;
 
     // The attempt ended (win or death); gameOn alone may stay set.
     bool ended_ = false;
