@@ -1,6 +1,8 @@
 // Swipe scripts and the level-proof harness that plays them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/lvls/core/script_recorder.h"
 #include "game/lvls/core/swipe_script.h"
 #include "test_level.h"
@@ -133,6 +135,37 @@ TEST_F(CoreTest, RecordedTouchesGiveBackTheScript) {
         EXPECT_EQ(got[i].x0, a.x0);
         EXPECT_EQ(got[i].y1, a.y1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelHarnessPictures, WritesAFrameEveryNFramesWithThePathDrawn) {
+    std::string dir = ::testing::TempDir() + "/core_frames";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    game::HarnessOptions o;
+    o.pngEvery = 30;
+    o.pngDir = dir;
+    game::LevelHarness h(o);
+    game::myVars().lilyImg = coretest::data("lily.png");
+    game::myVars().lilyUL = coretest::data("lilyUL.png");
+    game::LevelDef def = coretest::columnLevel();
+    def.pathRule = false;
+    h.addLevel(def);
+    game::PlayResult r = h.playLevel(coretest::kLevel, {}, 1000);
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::playing) << r.error;
+    int pngs = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) pngs += f.path().extension() == ".png";
+    EXPECT_EQ(pngs, 2);
+    // Piece A drawn at its natural size about the centre: sand inside its rim.
+    std::uint8_t px[4];
+    ASSERT_TRUE(h.engine().pixelAt(150, 140, px));
+    EXPECT_EQ(px[0], 222);
+    EXPECT_EQ(px[1], 190);
+    EXPECT_EQ(px[2], 120);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
