@@ -1,11 +1,14 @@
 #include "game/lvls/level_modules.h"
 
+#include "game/lvls/1-10/desert.h"
 #include "game/scene_registry.h"
 
 namespace game {
 
 // Each world's module offers its ten levels here, in world order; a level
 // that no module offers gets the shell's stand-in scene.
-void registerLevelModules() {}
+void registerLevelModules() {
+    registerDesertLevels();
+}
 
 }  // namespace game
