@@ -3,7 +3,7 @@
 //
 //   level_player --level N --script FILE [--max-ms MS] [--track FILE]
 //                [--png-every N --png-dir DIR] [--asset-root DIR] [--no-audio]
-//   level_player --level N --record FILE [--asset-root DIR]
+//   level_player --level N --record FILE [--max-ms MS] [--asset-root DIR]
 //
 // Exit status: 0 won, 1 died, 2 still playing or left, 3 bad use or input.
 #include <cmath>
@@ -23,6 +23,7 @@ struct Args {
     int level = 0;
     std::string script, record, track, pngDir = ".", assetRoot;
     float maxMs = 60000;
+    bool maxGiven = false;
     int pngEvery = 0;
     bool audio = true;
 };
@@ -31,7 +32,7 @@ int usage(const std::string& why) {
     std::cerr << "level_player: " << why << "\n"
               << "usage: level_player --level N --script FILE [--max-ms MS] [--track FILE]\n"
                  "                    [--png-every N --png-dir DIR] [--asset-root DIR] [--no-audio]\n"
-                 "       level_player --level N --record FILE [--asset-root DIR]\n";
+                 "       level_player --level N --record FILE [--max-ms MS] [--asset-root DIR]\n";
     return 3;
 }
 
@@ -52,7 +53,10 @@ bool parse(int argc, char** argv, Args& a, std::string& error) {
         else if (k == "--script") a.script = v;
         else if (k == "--record") a.record = v;
         else if (k == "--track") a.track = v;
-        else if (k == "--max-ms") a.maxMs = static_cast<float>(std::atof(v));
+        else if (k == "--max-ms") {
+            a.maxMs = static_cast<float>(std::atof(v));
+            a.maxGiven = true;
+        }
         else if (k == "--png-every") a.pngEvery = std::atoi(v);
         else if (k == "--png-dir") a.pngDir = v;
         else if (k == "--asset-root") a.assetRoot = v;
@@ -115,6 +119,7 @@ int record(const Args& a) {
         if (!lvl) break;
         last = lvl->outcome();
         if (last == game::Outcome::won || last == game::Outcome::died || last == game::Outcome::left) break;
+        if (a.maxGiven && recorder.started() && e.nowMs() - recorder.startMs() >= a.maxMs) break;
     }
     const game::SwipeScript& script = recorder.script();
     if (!game::writeSwipeScript(a.record, script)) return usage("cannot write " + a.record);

@@ -20,6 +20,7 @@ public:
     // on the title card). Touches before this are not written.
     void start(double t0);
     bool started() const { return t0_ >= 0; }
+    double startMs() const { return t0_; }
     const SwipeScript& script() const { return script_; }
 
 private:
