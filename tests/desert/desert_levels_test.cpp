@@ -1,0 +1,244 @@
+// The Desert world played headless, as a player would: every level is won
+// by its committed script at human pace, every way to die in it kills (the
+// tutorial has none), and the Sand King's win opens the West world.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/lvls/1-10/desert.h"
+#include "game/lvls/core/level_harness.h"
+#include "game/lvls/lvlSelect/select.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+
+game::SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness(bool audio = false) {
+    static const bool registered = (game::registerDesertLevels(), true);
+    (void)registered;
+    game::HarnessOptions o;
+    o.audio = audio;
+    return std::make_unique<LevelHarness>(o);
+}
+
+// Screens of the levels in play go next to the built assets, where the
+// contact sheet picks them up.
+std::string shotPath(int level) {
+    namespace fs = std::filesystem;
+    const char* root = std::getenv("WOBI_ASSET_ROOT");
+    fs::path dir = fs::path(root ? root : WOBI_ASSET_ROOT).parent_path() / "level_shots";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return (dir / ("lvl" + std::to_string(level) + ".png")).string();
+}
+
+constexpr float kPlayLimitMs = 70000;
+
+// --- Each level is won by its script ------------------------------------------------
+
+class DesertWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesertWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    ASSERT_GE(s.actions.size(), 4u);
+
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(n));
+    ASSERT_TRUE(h->tapTitleCard());
+    // Play the first half, take a picture of the level in play, play on.
+    const size_t half = s.actions.size() / 2;
+    SwipeScript first, rest;
+    first.actions.assign(s.actions.begin(), s.actions.begin() + half);
+    rest.actions.assign(s.actions.begin() + half, s.actions.end());
+    PlayResult r = h->play(first, s.actions[half].at - 1);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << "level " << n << " ended at " << r.endMs << " ms";
+    EXPECT_TRUE(h->engine().screenshot(shotPath(n)));
+
+    const int before = game::myVars().currentLvl;
+    r = h->play(rest, kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms";
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desert, DesertWin, ::testing::Range(1, 11),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    // Where the hero must be when it dies: off every path body, or still on
+    // the path (so a hazard, not the path rule, ended it).
+    enum class Where { offPath, onPath, anywhere } where;
+    float minY = -1000;  // the hero has got at least this far down (the frame, the barrier)
+    float maxY = 1000;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class DesertDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(DesertDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    const size_t contacts = h->level()->pathContactCount();
+    if (c.where == DeathCase::Where::offPath) {
+        EXPECT_EQ(contacts, 0u) << c.name;
+    } else if (c.where == DeathCase::Where::onPath) {
+        EXPECT_GT(contacts, 0u) << c.name;
+    }
+    ASSERT_FALSE(r.track.empty());
+    EXPECT_GE(r.track.back().y, c.minY) << c.name;
+    EXPECT_LE(r.track.back().y, c.maxY) << c.name;
+    // Only the first ending counts: nothing after it wins.
+    EXPECT_FALSE(game::myVars().gameOn);
+}
+
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(
+    Desert, DesertDeath,
+    ::testing::Values(
+        // Left alone, the hero sinks off every trail.
+        DeathCase{"Level2FallsOffTheTrail", 2, "", W::offPath}, DeathCase{"Level3FallsOffTheTrail", 3, "", W::offPath},
+        DeathCase{"Level4FallsOffTheTrail", 4, "", W::offPath}, DeathCase{"Level5FallsOffTheTrail", 5, "", W::offPath},
+        DeathCase{"Level6FallsOffTheTrail", 6, "", W::offPath}, DeathCase{"Level7FallsOffTheTrail", 7, "", W::offPath},
+        DeathCase{"Level8FallsOffTheTrail", 8, "", W::offPath}, DeathCase{"Level9FallsOffTheTrail", 9, "", W::offPath},
+        // Scorpions kill on the trail itself.
+        DeathCase{"Level7Scorpion", 7, "lvl7_scorpion.swipes", W::onPath},
+        DeathCase{"Level8Scorpion", 8, "lvl8_scorpion.swipes", W::onPath},
+        DeathCase{"Level9Scorpion", 9, "lvl9_scorpion.swipes", W::onPath},
+        // The Sand King's arena: the frame below the screen, the barrier, the boss.
+        DeathCase{"Level10Frame", 10, "", W::anywhere, 540},
+        DeathCase{"Level10Barrier", 10, "lvl10_barrier.swipes", W::anywhere, 250, 290},
+        DeathCase{"Level10Boss", 10, "lvl10_boss.swipes", W::anywhere, 400, 480}),
+    [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- The tutorial: no path, no death -------------------------------------------------------
+
+TEST(DesertTutorial, NoDeathTheHintsAndTheLateFlower) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(1));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* lvl = h->level();
+    ASSERT_NE(lvl, nullptr);
+    EXPECT_NE(lvl->object("firstHint"), nullptr);
+    EXPECT_FALSE(lvl->flower()->body->isActive());
+
+    PlayResult r = h->play({}, 4900);
+    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_NE(lvl->object("firstHint"), nullptr);
+    EXPECT_EQ(lvl->object("secondHint"), nullptr);
+    EXPECT_FALSE(lvl->object("instructionc")->isVisible);
+
+    // At 5000 ms the second hint replaces the first and the flower opens.
+    r = h->play({}, 5300);
+    EXPECT_EQ(lvl->object("firstHint"), nullptr);
+    EXPECT_NE(lvl->object("secondHint"), nullptr);
+    EXPECT_TRUE(lvl->flower()->body->isActive());
+
+    // Left alone the hero settles on the bottom wall, which shows the hint to lift off.
+    r = h->play({}, 8000);
+    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_TRUE(lvl->object("instructionc")->isVisible);
+
+    // Pushed down and left into the corner for a while: still in play, still on screen.
+    SwipeScript corner;
+    std::string error;
+    ASSERT_TRUE(game::parseSwipeScript("at 8100 swipe 190 300 130 300 100\n"
+                                       "at 8400 swipe 160 270 160 330 100\n"
+                                       "at 8700 swipe 190 300 130 300 100\n"
+                                       "at 9000 swipe 160 270 160 330 100\n",
+                                       corner, error))
+        << error;
+    r = h->play(corner, 15000);
+    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    for (const game::TrackPoint& p : r.track) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.y, h->engine().screen.viewBottom);
+    }
+    EXPECT_TRUE(lvl->object("instructionc")->isVisible);
+
+    // Leaving by the HUD takes the floating hint along.
+    lvl->onHudButton("menu");
+    ASSERT_TRUE(h->kit().waitForScene("menu", 3000));
+    EXPECT_EQ(h->engine().display.floating().numChildren(), 0u);
+}
+
+TEST(DesertTutorial, TheFlowerWaitsForItsHint) {
+    // Straight at the flower and resting on it: the win comes when it opens.
+    auto h = harness();
+    PlayResult r = h->playLevel(1, script("lvl1_early.swipes"), 20000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    EXPECT_GE(r.endMs, 4900);
+    double firstOnFlower = -1;
+    for (const game::TrackPoint& p : r.track)
+        if (firstOnFlower < 0 && std::hypot(p.x - 290, p.y - 220) < 30) firstOnFlower = p.ms;
+    EXPECT_GE(firstOnFlower, 0);
+    EXPECT_LT(firstOnFlower, r.endMs - 300);
+}
+
+// --- The boss's win hands the game over to the West ---------------------------------------
+
+TEST(DesertBoss, WinOpensTheWestAndHandsTheMusicToItsTrack) {
+    auto h = harness(/*audio=*/true);
+    game::MyVars& v = game::myVars();
+    v.bgAudioOn = true;
+    ASSERT_TRUE(h->enterLevel(10));
+    eng::Audio& audio = *h->engine().audio;
+    EXPECT_EQ(v.musicArrayNum, game::kBossTrack);
+    EXPECT_EQ(audio.playing(eng::Audio::kMusicChannel), v.MusicArray[game::kBossTrack]);
+    ASSERT_TRUE(h->tapTitleCard());
+
+    PlayResult r = h->play(script("lvl10.swipes"), kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs;
+    EXPECT_EQ(v.musicArrayNum, 2);
+    EXPECT_EQ(v.currentLvl, 11);
+    EXPECT_EQ(v.highestLvl, 11);
+
+    // The win screen saves the West's track with the progress, and the
+    // West's music plays under it.
+    ASSERT_TRUE(h->kit().waitForScene("winning", 6000));
+    eng::Box saved(*h->engine().storage, "myData");
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.getInt("musicArrayNum"), 2);
+    EXPECT_EQ(saved.getInt("currentLvl"), 11);
+    EXPECT_EQ(saved.getInt("highestLvl"), 11);
+    EXPECT_EQ(audio.playing(eng::Audio::kMusicChannel), v.MusicArray[2]);
+
+    // The world picker opens the West's tile.
+    ASSERT_TRUE(h->engine().scenes.gotoScene("chooselevel"));
+    ASSERT_TRUE(h->kit().waitForScene("chooselevel", 3000));
+    eng::DisplayObject* west = h->engine().display.stage().findByName(game::levelGridSceneId(2));
+    ASSERT_NE(west, nullptr);
+    EXPECT_TRUE(static_cast<bool>(west->onTap));
+    eng::DisplayObject* industrial = h->engine().display.stage().findByName(game::levelGridSceneId(3));
+    ASSERT_NE(industrial, nullptr);
+    EXPECT_FALSE(static_cast<bool>(industrial->onTap));
+}
+
+}  // namespace
