@@ -231,3 +231,21 @@ TEST_F(CoreTest, RemovedBodiesEndTheirContactsSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, TheHeroTurns359DegreesPerTurnUntilItsTagIsCancelled) {
+    game::LevelDef def = coretest::columnLevel();
+    def.pathRule = false;
+    def.heroSpinTag = "killme";
+    game::LevelScene& lvl = enter(def);
+    ASSERT_TRUE(h->tapTitleCard());
+    ms(8000);
+    EXPECT_NEAR(lvl.hero()->rotation, 2 * 359, 1.0);
+    e().tweens.cancelTag("killme");
+    float stopped = lvl.hero()->rotation;
+    ms(500);
+    EXPECT_EQ(lvl.hero()->rotation, stopped);
+}
+
+}  // namespace
