@@ -272,16 +272,16 @@ def caption(x, y, s, size=17):
 
 
 def instruction1_svg():
-    """Tutorial: swipe to push the hero, four ways."""
+    """Tutorial: swipe to push the hero, four ways (kept above the hero's start)."""
     svg = Svg(W, H)
-    out = [panel(svg, 30, 40, 260, 150)]
-    out.append(caption(160, 70, "Swipe to roll!", 22))
-    cx, cy = 160, 130
-    out.append(circle(cx, cy, 16, svg.soft("#ffd23f"), 3))
-    for a, (dx, dy) in ((0, (44, 0)), (180, (-44, 0)), (-90, (0, -36)), (90, (0, 36))):
-        out.append(arrow(cx + dx, cy + dy, a, 0.9, "#7cc95a"))
-    out.append(finger(238, 152, 0.9))
-    out.append(caption(160, 182, "One swipe, one push", 13))
+    out = [panel(svg, 30, 36, 260, 168)]
+    out.append(caption(160, 66, "Swipe to roll!", 22))
+    cx, cy = 150, 124
+    out.append(circle(cx, cy, 15, svg.soft("#ffd23f"), 3))
+    for a, (dx, dy) in ((0, (42, 0)), (180, (-42, 0)), (-90, (0, -33)), (90, (0, 33))):
+        out.append(arrow(cx + dx, cy + dy, a, 0.8, "#7cc95a"))
+    out.append(finger(240, 140, 0.9))
+    out.append(caption(160, 190, "One swipe, one push", 13))
     svg.add("".join(out))
     return svg.render()
 
@@ -300,11 +300,11 @@ def instruction2_svg():
 def instruction3_svg():
     """Tutorial: resting on the floor, swipe up."""
     svg = Svg(W, H)
-    out = [panel(svg, 50, 250, 220, 92)]
+    out = [panel(svg, 34, 250, 252, 92)]
     out.append(caption(160, 284, "Swipe up", 21))
     out.append(caption(160, 310, "to lift off!", 17))
-    out.append(arrow(88, 296, -90, 0.9, "#7cc95a"))
-    out.append(arrow(232, 296, -90, 0.9, "#7cc95a"))
+    out.append(arrow(66, 296, -90, 0.9, "#7cc95a"))
+    out.append(arrow(254, 296, -90, 0.9, "#7cc95a"))
     out.append(finger(160, 372, 0.9))
     svg.add("".join(out))
     return svg.render()

@@ -1,11 +1,28 @@
 // Level 10, the Sand King: a chasing twin in a lethal frame, a barrier across
 // the middle with one gap at the right, and the flower in the top-left corner.
+#include <algorithm>
+
 #include "game/lvls/1-10/desert.h"
 #include "game/lvls/core/boss_arena.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/static_hazard.h"
 
 namespace game {
+
+namespace {
+
+// The corner the flower and the boss start from: the visible screen's, but
+// never so far out that the lethal frame (50 beyond the sides, 100 beyond
+// the top) would crowd or cut them off on a very tall or wide screen.
+struct ArenaCorners {
+    float left, top, right;
+};
+
+ArenaCorners arenaCorners(const eng::ScreenMetrics& s) {
+    return {std::max(s.originX, -20.0f), std::max(s.originY, -70.0f), std::min(s.viewRight, 340.0f)};
+}
+
+}  // namespace
 
 LevelDef desertLevel10() {
     const eng::ScreenMetrics& s = desertLayout();
@@ -16,7 +33,8 @@ LevelDef desertLevel10() {
     def.dimCopyOversize = 30.0f;
     def.overlayImage = "Images/lvlRand/Desert/d.png";
     def.heroStart = {s.centerX, 430};
-    def.flowerPosition = eng::Vec2{s.originX + 50, s.originY + 30};
+    const ArenaCorners c = arenaCorners(s);
+    def.flowerPosition = eng::Vec2{c.left + 50, c.top + 30};
     def.extraCollisionListeners = {{"spikeBall", onBossCollision}};
 
     def.onBuild.belowGoal = [](LevelScene& level) {
@@ -29,11 +47,11 @@ LevelDef desertLevel10() {
         staticHazard(level, barrier);
     };
     def.onBuild.betweenGoalAndHero = [](LevelScene& level) {
-        const eng::ScreenMetrics& l = level.layout();
+        const ArenaCorners c = arenaCorners(level.layout());
         BossFigureDef boss;
         boss.body = BossBody::dynamicTraced;
         boss.traceFrom = "Images/lvlImages/bar/Air/spikeBall2.png";
-        boss.start = {l.viewRight - 50, l.originY + 50};
+        boss.start = {c.right - 50, c.top + 50};
         boss.hatPicture = "Images/lvlImages/bar/Desert/hat.png";
         boss.hatSize = {79, 42};
         boss.hatOffset = {0, -25};
