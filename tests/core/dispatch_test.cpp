@@ -28,6 +28,7 @@ struct DispatchCase {
     Outcome expected;
     int levelRise = 0;  // how much currentLvl grows
     bool objectKillsOn = true, pathRule = true;
+    game::DispatchForm form = game::DispatchForm::standard;
 };
 
 class Dispatch : public CoreTest {
@@ -37,6 +38,7 @@ protected:
         d.heroStart = {290, 420};  // touching nothing at the tap
         d.objectKillsOn = c.objectKillsOn;
         d.pathRule = c.pathRule;
+        d.dispatchForm = c.form;
         d.onBuild.belowGoal = [](game::LevelScene& s) {
             s.keep("hazard", s.engine->display.newRect(s.group(), 20, 20, 4, 4));
             s.object("hazard")->myName = "object";
@@ -103,6 +105,10 @@ TEST_F(Dispatch, PathRuleObjectKillsAndTheGoal) {
          Outcome::won, 1},
         {"a hazard after the goal changes nothing", {{{'+', 'F'}, {'+', 'O'}}}, Outcome::won, 1},
         {"the goal after a hazard changes nothing", {{{'+', 'O'}, {'+', 'F'}}}, Outcome::died},
+        {"path first: a lever contact is also a path contact", {{{'+', 'S'}}, {{'-', 'S'}}}, Outcome::died, 0,
+         true, true, game::DispatchForm::pathFirst},
+        {"path first: the lever's branch still runs", {{{'+', 'A'}}, {{'+', 'S'}}, {{'-', 'A'}}}, Outcome::playing,
+         0, true, true, game::DispatchForm::pathFirst},
         {"an off-path check after the win does nothing", {{{'+', 'A'}}, {{'-', 'A'}, {'+', 'F'}}}, Outcome::won,
          1},
     };
@@ -114,6 +120,9 @@ TEST_F(Dispatch, PathRuleObjectKillsAndTheGoal) {
         int before = game::myVars().currentLvl;
         int highest = game::myVars().highestLvl;
         feed(lvl, c.frames, 2);
+        if (c.form == game::DispatchForm::pathFirst) {
+            EXPECT_EQ(lvl.local<int>(), 1) << "the lever's step ran";
+        }
         EXPECT_EQ(lvl.outcome(), c.expected);
         EXPECT_EQ(game::myVars().currentLvl, before + c.levelRise);
         EXPECT_EQ(game::myVars().highestLvl, c.levelRise ? std::max(highest, before + c.levelRise) : highest);
