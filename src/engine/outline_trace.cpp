@@ -181,27 +181,27 @@ void bridgeHole(Ring& poly, const Ring& hole) {
     const Point& a = poly[edge];
     const Point& b = poly[(edge + 1) % n];
     size_t target;
-    if (samePoint(I, a)) {
-        target = edge;
-    } else if (samePoint(I, b)) {
-        target = (edge + 1) % n;
-    } else {
-        target = a.x > b.x ? edge : (edge + 1) % n;
-        // A reflex vertex inside triangle M, I, P would hide P from M: take
-        // the one closest in angle to the ray instead.
-        Point P = poly[target];
-        Point t0 = M, t1 = I, t2 = P;
-        if (cross(t0, t1, t2) < 0) std::swap(t1, t2);
-        double bestAngle = std::numeric_limits<double>::infinity(), bestDist = bestAngle;
-        for (size_t i = 0; i < n; ++i) {
-            if (samePoint(poly[i], P) || !isReflex(poly, i)) continue;
-            if (!pointInTriangle(poly[i], t0, t1, t2)) continue;
-            double dx = poly[i].x - M.x, dy = poly[i].y - M.y;
-            double angle = std::atan2(std::abs(dy), dx);
-            double dist = dx * dx + dy * dy;
-            if (angle < bestAngle || (angle == bestAngle && dist < bestDist))
-                bestAngle = angle, bestDist = dist, target = i;
-        }
+    if (samePoint(I, a)) target = edge;
+    else if (samePoint(I, b)) target = (edge + 1) % n;
+    else target = a.x > b.x ? edge : (edge + 1) % n;
+    // A reflex vertex inside triangle M, I, P (or on the ray itself, where
+    // the boundary only grazes it) would hide P from M: take the one closest
+    // in angle to the ray instead.
+    const Point P = poly[target];
+    Point t1 = I, t2 = P;
+    if (cross(M, t1, t2) < 0) std::swap(t1, t2);
+    const bool flat = cross(M, t1, t2) == 0;
+    double bestAngle = std::numeric_limits<double>::infinity(), bestDist = bestAngle;
+    for (size_t i = 0; i < n; ++i) {
+        const Point& R = poly[i];
+        if (samePoint(R, P) || !isReflex(poly, i)) continue;
+        bool hides = flat ? orient(M, P, R) == 0 && onSegment(M, P, R) : pointInTriangle(R, M, t1, t2);
+        if (!hides) continue;
+        double dx = R.x - M.x, dy = R.y - M.y;
+        double angle = std::atan2(std::abs(dy), dx);
+        double dist = dx * dx + dy * dy;
+        if (angle < bestAngle || (angle == bestAngle && dist < bestDist))
+            bestAngle = angle, bestDist = dist, target = i;
     }
     // Earlier bridges duplicate vertices: pick the copy whose corner faces M.
     for (size_t i = 0; i < n; ++i)
@@ -228,8 +228,10 @@ std::vector<Piece> earClip(const Ring& poly, const std::vector<int>& ids) {
     if (n < 3) return tris;
     std::vector<size_t> prev(n), next(n);
     for (size_t i = 0; i < n; ++i) prev[i] = (i + n - 1) % n, next[i] = (i + 1) % n;
-    std::vector<bool> gone(n, false);
     size_t remaining = n, cur = 0;
+    // Copies of one position (the ends of hole bridges) still in the ring.
+    std::vector<int> copies(size_t(*std::max_element(ids.begin(), ids.end())) + 1, 0);
+    for (int id : ids) ++copies[size_t(id)];
 
     auto isEar = [&](size_t p, size_t i, size_t q) {
         const Point &A = poly[p], &B = poly[i], &C = poly[q];
@@ -246,7 +248,7 @@ std::vector<Piece> earClip(const Ring& poly, const std::vector<int>& ids) {
     auto removeVertex = [&](size_t i) {
         next[prev[i]] = next[i];
         prev[next[i]] = prev[i];
-        gone[i] = true;
+        --copies[size_t(ids[i])];
         --remaining;
     };
 
@@ -255,8 +257,11 @@ std::vector<Piece> earClip(const Ring& poly, const std::vector<int>& ids) {
         size_t i = cur;
         for (size_t tries = 0; tries < remaining; ++tries, i = next[i]) {
             size_t p = prev[i], q = next[i];
-            if (collinear(poly[p], poly[i], poly[q]) || samePoint(poly[p], poly[i])) {
-                removeVertex(i);  // no area to cut off
+            // A straight-through corner has no area to cut off; but dropping
+            // one copy of a bridge end would leave the other lying on an edge.
+            bool flat = collinear(poly[p], poly[i], poly[q]) || samePoint(poly[p], poly[i]);
+            if (flat && copies[size_t(ids[i])] == 1) {
+                removeVertex(i);
                 cur = q;
                 clipped = true;
                 break;

@@ -14,7 +14,8 @@
 // centre" are placed about the centre of the object as drawn.
 // Collision events are per pair of bodies ("began" when the first pair of
 // their shapes touches, "ended" when the last one stops) and delivered after
-// the step, one by one, in the order they happened.
+// the step, one by one, in the order they happened. Contacts ended outside
+// the step (a body removed or switched off) are told after the next step.
 #pragma once
 
 #include <functional>
@@ -141,7 +142,7 @@ public:
     void resume() { start(); }
     void stop() { pause(); }
     bool running() const { return running_; }
-    void setGravity(float gx, float gy);  // m/s^2, y down
+    void setGravity(float gx, float gy);  // m/s^2, y down; (0, 9.8) at first
 
     // Attach a body to an object (replacing any it had).
     Body* addBody(DisplayObject* obj, const BodyDef& def);
@@ -154,7 +155,8 @@ public:
     // Forget every traced outline (benchmarks of a cold trace).
     void clearTraceCache();
 
-    // World-wide collision listener.
+    // World-wide collision listener: told after the bodies' own listeners,
+    // with `self` the older body's object (or the one still there).
     CollisionHandler onCollision;
 
     // Draw every body's shapes over the scene (level design).

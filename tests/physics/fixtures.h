@@ -47,6 +47,16 @@ inline bool blobs(int x, int y) {
     return v > 0.4;
 }
 
+// Speckle of 2 x 2 blocks, 70% opaque: holes and bridges in every corner.
+template <unsigned Seed>
+bool speckle(int x, int y) {
+    unsigned h = Seed * 73856093u ^ unsigned(x / 2) * 19349663u ^ unsigned(y / 2) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h % 100 < 70;
+}
+
 inline std::string dir() {
     auto d = std::filesystem::temp_directory_path() /
              ("wobi_physics_" + std::to_string(::getpid()));

@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TraceCase{{"islands", 80, 80, fixtures::islands}, 2},
                       TraceCase{{"islands", 80, 80, fixtures::islands}, 3},
                       TraceCase{{"blobs", 120, 90, fixtures::blobs}, 2},
-                      TraceCase{{"blobs", 120, 90, fixtures::blobs}, 4}),
+                      TraceCase{{"blobs", 120, 90, fixtures::blobs}, 4},
+                      // Holes whose bridge grazes a corner, or runs along an edge.
+                      TraceCase{{"speckle69", 70, 44, fixtures::speckle<69>}, 2},
+                      TraceCase{{"speckle240", 70, 44, fixtures::speckle<240>}, 2}),
     [](const auto& info) {
         return info.param.pic.name + "_c" + std::to_string(info.param.coarseness);
     });
