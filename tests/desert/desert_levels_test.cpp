@@ -28,8 +28,6 @@ game::SwipeScript script(const std::string& name) {
 }
 
 std::unique_ptr<LevelHarness> harness(bool audio = false) {
-    static const bool registered = (game::registerDesertLevels(), true);
-    (void)registered;
     game::HarnessOptions o;
     o.audio = audio;
     return std::make_unique<LevelHarness>(o);
