@@ -159,13 +159,18 @@ struct RawWorld {
 
 constexpr int kStepsPerRun = 300;  // the ball crosses the screen, then restarts
 
-void BM_StepLevelWorld(benchmark::State& state) {
-    EngineWorld w;
+template <class World>
+void stepLoop(benchmark::State& state, World& w) {
     int n = 0;
     for (auto _ : state) {
         if (++n % kStepsPerRun == 0) w.restartBall();
         w.step();
     }
+}
+
+void BM_StepLevelWorld(benchmark::State& state) {
+    EngineWorld w;
+    stepLoop(state, w);
 }
 BENCHMARK(BM_StepLevelWorld)->Unit(benchmark::kMillisecond);
 
@@ -173,11 +178,7 @@ void BM_StepRawBox2D(benchmark::State& state) {
     eng::Display display;
     eng::Physics tracer(display);
     RawWorld w(*tracer.trace(hazard(), 2));
-    int n = 0;
-    for (auto _ : state) {
-        if (++n % kStepsPerRun == 0) w.restartBall();
-        w.step();
-    }
+    stepLoop(state, w);
 }
 BENCHMARK(BM_StepRawBox2D)->Unit(benchmark::kMillisecond);
 

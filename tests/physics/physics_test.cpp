@@ -68,6 +68,21 @@ struct Log {
 
 using Lines = std::vector<std::string>;
 
+// Table rows start with `what`, which names them in gtest's output.
+template <class Case>
+    requires requires(Case c) { c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
+
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string s = info.param.what;
+    for (char& ch : s)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+}
+
 // --- Traced bodies fitted to the picture ----------------------------------
 
 struct FitCase {
@@ -77,8 +92,6 @@ struct FitCase {
     eng::Vec2 ball;
     bool touches;
 };
-
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
 class TracedFit : public ::testing::TestWithParam<FitCase> {};
 
@@ -123,12 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"arm of a picture scaled by 2", 0, 2, 0, 0.5f, {130, 70}, true},
                       FitCase{"notch turned a quarter", 0, 1, 90, 0.5f, {85, 115}, false},
                       FitCase{"arm turned a quarter", 0, 1, 90, 0.5f, {115, 115}, true}),
-    [](const auto& info) {
-        std::string s = info.param.what;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    caseName<FitCase>);
 
 TEST(TracedBody, RingLeavesItsHoleFree) {
     World w;
@@ -166,8 +174,6 @@ struct ShapeCase {
     Bounds expected;  // in content points
     size_t fixtures;
 };
-
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 
 class ShapePlacement : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -221,12 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1, 0, 0.5f, 0.5f, {100, 100, 130, 125}, 3},
         ShapeCase{"open chain", Chain{{{-30, -30}, {30, -30}, {30, 30}, {-30, 30}, {-30, -30}}}, 1, 0,
                   0.5f, 0.5f, {70, 70, 130, 130}, 4}),
-    [](const auto& info) {
-        std::string s = info.param.what;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    caseName<ShapeCase>);
 
 // --- Static bodies follow their objects ------------------------------------
 
@@ -237,8 +238,6 @@ struct SweepCase {
     Mover mover;
     Lines ballSees;
 };
-
-void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.what; }
 
 class StaticSweep : public ::testing::TestWithParam<SweepCase> {};
 
@@ -281,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StaticSweep,
                                                      {"began:sweeper", "ended:sweeper"}},
                                            // A solid one pushes the ball along.
                                            SweepCase{"solid and moved", Mover::SolidObject, {"began:sweeper"}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         caseName<SweepCase>);
 
 TEST(StaticBodies, NeverMeetEachOther) {
     World w;
@@ -374,8 +373,6 @@ struct RemovalCase {
     Lines ballSees;
 };
 
-void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.what; }
-
 class RemoveInHandler : public ::testing::TestWithParam<RemovalCase> {};
 
 TEST_P(RemoveInHandler, IsSafeAndFiresOnce) {
@@ -416,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemovalCase{"removeBody", Removal::SelfRemoveBody, {"began:trip", "ended:trip:cut"}},
                       RemovalCase{"by the other", Removal::ByOtherRemoveSelf,
                                   {"began:trip", "ended:(removed):cut"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    caseName<RemovalCase>);
 
 TEST(PairEvents, ListenerChangedInsideAHandlerTakesEffectAtOnce) {
     World w;
