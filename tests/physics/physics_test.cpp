@@ -4,6 +4,7 @@
 
 #include "engine/display.h"
 #include "engine/physics.h"
+#include "engine/tween.h"
 #include "fixtures.h"
 
 namespace {
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Static bodies follow their objects ------------------------------------
 
-enum class Mover { Object, ParentGroup, TurnedParent, SolidObject };
+enum class Mover { Object, Tween, ParentGroup, TurnedParent, SolidObject };
 
 struct SweepCase {
     const char* what;
@@ -260,8 +261,11 @@ TEST_P(StaticSweep, BeginsAndEndsOverARestingBall) {
     if (GetParam().mover != Mover::SolidObject) s->body->setSensor(true);
     Log log;
     log.listen(ball);
+    eng::Tweens tweens;
+    if (GetParam().mover == Mover::Tween) tweens.to(s, {.x = 300}, {.time = 2000});
     for (int i = 0; i < 120; ++i) {
         switch (GetParam().mover) {
+            case Mover::Tween: tweens.step((i + 1) * 1000.0 / 60); break;
             case Mover::Object:
             case Mover::SolidObject: s->x += 2; break;
             case Mover::ParentGroup: g->x += 2; break;
@@ -274,6 +278,7 @@ TEST_P(StaticSweep, BeginsAndEndsOverARestingBall) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaticSweep,
                          ::testing::Values(SweepCase{"moved", Mover::Object, {"began:sweeper", "ended:sweeper"}},
+                                           SweepCase{"tweened", Mover::Tween, {"began:sweeper", "ended:sweeper"}},
                                            SweepCase{"moved through its group", Mover::ParentGroup,
                                                      {"began:sweeper", "ended:sweeper"}},
                                            SweepCase{"swung by its turning group", Mover::TurnedParent,
