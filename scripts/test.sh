@@ -7,6 +7,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ./scripts/build.sh -DWOBI_WERROR=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 ./build/src/game/wobi --headless --frames 120
+# Every picture, and the levels as the tests played them, on one review sheet.
+cmake --build build --target contact_sheet
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWOBI_SANITIZE=ON -DWOBI_WERROR=ON \
   -DWOBI_BUILD_ASSETS=OFF -DWOBI_BENCH=OFF -DWOBI_ASSET_ROOT="$(pwd)/build/assets" >/dev/null
