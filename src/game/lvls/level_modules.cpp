@@ -1,6 +1,8 @@
 #include "game/lvls/level_modules.h"
 
 #include "game/lvls/1-10/desert.h"
+#include "game/lvls/11-20/west.h"
+#include "game/lvls/21-30/industrial.h"
 #include "game/scene_registry.h"
 
 namespace game {
@@ -9,6 +11,8 @@ namespace game {
 // that no module offers gets the shell's stand-in scene.
 void registerLevelModules() {
     registerDesertLevels();
+    registerWestLevels();
+    registerIndustrialLevels();
 }
 
 }  // namespace game

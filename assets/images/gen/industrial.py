@@ -1,0 +1,166 @@
+"""The Industrial world's level art: steel walkways of levels 21 to 29 with
+their outline images, the turning crosses and the clock hand (each with its
+outline), gears, hammers, the saw sheet, smashers, the machine zone and the
+Industrialist's hat.
+
+A walkway is a list of strokes (a smooth centre line and a width) in screen
+points, drawn like the Desert trails: the picture and its outline come from
+the same strokes. A piece centred at (160 + kx, 240 + ky) is drawn on its
+canvas shifted by (-kx, -ky).
+"""
+
+import math
+
+from desert import sample, stroke
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, path, poly, rrect, line, gloss, group,
+                      smooth_open, lighten, darken, mix, n)
+
+W, H = 320, 480
+EDGE = 3
+PAL = WORLDS[3]
+STEEL = "#b7c0ca"
+STEEL_DEEP = PAL["mid"]
+RIM = PAL["deep"]
+WARM = PAL["accent"]
+RUST = "#b0562c"
+
+# Level number -> (canvas shift (kx, ky) of the piece's centre from the
+# screen centre, strokes). Points are screen points.
+WALKWAYS = {
+    21: ((0, -15), [
+        # a landing under the start and one round the flower; the cross between
+        ([(132, 68), (186, 68)], 56),
+        ([(118, 400), (198, 400)], 56),
+    ]),
+}
+
+
+def shifted(pts, shift):
+    kx, ky = shift
+    return [(x - kx, y - ky) for x, y in pts]
+
+
+# Walkways -------------------------------------------------------------------------
+
+def rivets(pts, w, rng, spacing=18, r=1.6):
+    """Rivet heads along both edges of a stroke."""
+    out = []
+    spots = sample(pts, spacing)
+    for i in range(1, len(spots) - 1):
+        tx, ty = spots[i + 1][0] - spots[i - 1][0], spots[i + 1][1] - spots[i - 1][1]
+        ln = math.hypot(tx, ty) or 1
+        nx, ny = -ty / ln, tx / ln
+        for side in (-1, 1):
+            x = spots[i][0] + nx * side * (w / 2.0 - 5)
+            y = spots[i][1] + ny * side * (w / 2.0 - 5)
+            out.append(circle(x, y, r, "#e4e9ee", 0.8))
+    return out
+
+
+def walkway_svg(level):
+    shift, strokes = WALKWAYS[level]
+    svg = Svg(W, H)
+    rng = Rng(2100 + level)
+    curves = [(smooth_open(shifted(p, shift)), w, shifted(p, shift)) for p, w in strokes]
+    out = [stroke(d, w + 2 * EDGE + 4, INK, 'opacity="0.2" transform="translate(0 4)"') for d, w, _ in curves]
+    out += [stroke(d, w + 2 * EDGE, INK) for d, w, _ in curves]
+    out += [stroke(d, w, RIM) for d, w, _ in curves]
+    # flat plate with a lighter bevel (a gradient would vanish on straight strokes)
+    out += [stroke(d, w - 6, STEEL) for d, w, _ in curves]
+    out += [stroke(d, w - 16, lighten(STEEL, 0.3), 'opacity="0.6"') for d, w, _ in curves]
+    clip = svg.clip("".join(stroke(d, w - 6, "#000") for d, w, _ in curves))
+    grain = svg.noise((0.9, 0.08), 2, 60 + level, "#ffffff", 1.2, -0.6)
+    body = ['<rect width="%d" height="%d" filter="%s" opacity="0.5"/>' % (W, H, grain)]
+    for d, w, pts in curves:
+        # a warm guide line down the middle, in dashes like floor paint
+        body.append(stroke(d, 3, WARM, 'opacity="0.85" stroke-dasharray="9 9"'))
+        body += rivets(pts, w, rng)
+    out.append(group(body, extra='clip-path="%s"' % clip))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def walkway_outline_svg(level):
+    shift, strokes = WALKWAYS[level]
+    svg = Svg(W, H)
+    svg.add("".join(stroke(smooth_open(shifted(p, shift)), w + 2 * EDGE, "#000000") for p, w in strokes))
+    return svg.render()
+
+
+# Turning path pieces ------------------------------------------------------------------
+
+def cross_shape(c, half, width):
+    """A plus of two rounded bars about (c, c)."""
+    r = width / 2.0
+    return [(c - half, c - r, 2 * half, width, r), (c - r, c - half, width, 2 * half, r)]
+
+
+def cross_svg(size, half, width, outline=False, turn=0):
+    """`turn` sets the arms' angle as drawn (45: an X at rotation 0)."""
+    svg = Svg(size, size)
+    c = size / 2.0
+    bars = cross_shape(c, half, width)
+    spin = "rotate(%s %s %s)" % (n(turn), n(c), n(c))
+    if outline:
+        svg.add(group("".join(rrect(x - EDGE, y - EDGE, w + 2 * EDGE, h + 2 * EDGE, r + EDGE, "#000000", 0)
+                              for x, y, w, h, r in bars), transform=spin))
+        return svg.render()
+    plate = svg.vgrad(lighten(STEEL, 0.3), STEEL_DEEP)
+    out = [rrect(x - EDGE, y - EDGE, w + 2 * EDGE, h + 2 * EDGE, r + EDGE, INK, 0) for x, y, w, h, r in bars]
+    out += [rrect(x, y, w, h, r, RIM, 0) for x, y, w, h, r in bars]
+    out += [rrect(x + 3, y + 3, w - 6, h - 6, r - 3, plate, 0) for x, y, w, h, r in bars]
+    # guide paint along each arm and rivets at the ends
+    for sx, sy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        out.append(line(c + sx * width * 0.7, c + sy * width * 0.7, c + sx * (half - width * 0.6),
+                        c + sy * (half - width * 0.6), 3, WARM, 'stroke-dasharray="8 7" opacity="0.85"'))
+        ex, ey = c + sx * (half - width * 0.35), c + sy * (half - width * 0.35)
+        for k in (-1, 1):
+            out.append(circle(ex + sy * k * width * 0.28, ey + sx * k * width * 0.28, 1.8, "#e4e9ee", 0.8))
+    out.append(circle(c, c, width * 0.42, svg.soft(WARM), 2.5))
+    out.append(circle(c, c, width * 0.14, INK, 0))
+    out.append(gloss(c - width * 0.12, c - width * 0.15, width * 0.16, width * 0.08, 0.5))
+    svg.add(group("".join(out), transform=spin))
+    return svg.render()
+
+
+# Gears ---------------------------------------------------------------------------------
+
+def gear_points(c, r_tip, r_root, teeth):
+    pts = []
+    for k in range(teeth):
+        a0 = 2 * math.pi * k / teeth
+        step = 2 * math.pi / teeth
+        for frac, r in ((0.0, r_root), (0.18, r_tip), (0.5, r_tip), (0.68, r_root)):
+            a = a0 + frac * step
+            pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+    return pts
+
+
+def gear_svg(w, h, r_tip, r_root, teeth, spokes=5, base=STEEL):
+    svg = Svg(w, h)
+    c = w / 2.0
+    out = [poly(gear_points(c, r_tip, r_root, teeth), svg.soft(base), max(1.5, r_tip * 0.06))]
+    ring = r_root * 0.72
+    out.append(circle(c, c, ring, svg.soft(darken(base, 0.12)), max(1.2, r_tip * 0.04)))
+    for k in range(spokes):
+        a = 2 * math.pi * k / spokes
+        out.append(line(c, c, c + ring * math.cos(a), c + ring * math.sin(a), max(2, r_tip * 0.12),
+                        lighten(base, 0.1)))
+    out.append(circle(c, c, r_root * 0.3, svg.soft(WARM), max(1.2, r_tip * 0.04)))
+    out.append(circle(c, c, r_root * 0.1, INK, 0))
+    out.append(gloss(c - r_tip * 0.35, c - r_tip * 0.45, r_tip * 0.22, r_tip * 0.08, 0.45))
+    svg.add("".join(out))
+    return svg.render()
+
+
+IMAGES = {}
+for _lvl in WALKWAYS:
+    IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
+    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: walkway_outline_svg(k))
+
+_BAR = "Images/lvlImages/bar/Industrial/"
+IMAGES[_BAR + "lrgcross.png"] = lambda: cross_svg(240, 112, 44, turn=45)
+IMAGES[_BAR + "lrgcrossUL.png"] = lambda: cross_svg(240, 112, 44, outline=True, turn=45)
+IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12)
+IMAGES[_BAR + "smlGear.png"] = lambda: gear_svg(35, 36, 17, 13, 9, 4, mix(STEEL, RUST, 0.35))
+IMAGES[_BAR + "gear.png"] = lambda: gear_svg(230, 230, 112, 96, 24, 6, darken(STEEL, 0.05))

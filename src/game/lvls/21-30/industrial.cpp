@@ -1,0 +1,24 @@
+#include "game/lvls/21-30/industrial.h"
+
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+std::string industrialArt(const char* file) { return std::string(kIndustrialArt) + file; }
+
+LevelDef industrialPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower,
+                             eng::Vec2 pathAt) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    def.pathPieces.front().position = pathAt;
+    return def;
+}
+
+void registerIndustrialLevels() {
+    registerLevel(21, industrialLevel21);
+}
+
+}  // namespace game

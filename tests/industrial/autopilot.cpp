@@ -1,0 +1,89 @@
+#include "autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace industrial_test {
+
+namespace {
+
+using game::ScriptAction;
+
+// What one push changes in the hero's speed (points per second), and the
+// pull of gravity: the game's own numbers, measured once.
+constexpr float kPushX = 8.5f, kPushY = 16.2f, kGravity = 9.0f;
+constexpr float kGapMs = 270, kSwipeMs = 100;
+
+ScriptAction swipe(float at, int dx, int dy) {
+    ScriptAction a;
+    a.at = at;
+    a.duration = kSwipeMs;
+    a.x0 = 160 - dx * 30.f;
+    a.x1 = 160 + dx * 30.f;
+    a.y0 = 300 - dy * 30.f;
+    a.y1 = 300 + dy * 30.f;
+    return a;
+}
+
+}  // namespace
+
+AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs) {
+    game::HarnessOptions o;
+    o.audio = false;
+    game::LevelHarness h(o);
+    AutopilotRun run;
+    if (!h.enterLevel(level) || !h.tapTitleCard()) return run;
+    size_t wp = 0;
+    float t = 0;
+    std::vector<game::TrackPoint> track;
+    auto advance = [&](const game::SwipeScript& s, float until) {
+        game::PlayResult r = h.play(s, until);
+        track.insert(track.end(), r.track.begin(), r.track.end());
+        run.result = r;
+        run.result.track = track;
+        t = static_cast<float>(h.engine().nowMs() - h.playStartMs());
+        return r.kind == game::PlayResult::Kind::playing;
+    };
+    if (!advance({}, 50)) return run;
+    while (t < maxMs) {
+        const game::TrackPoint& now = track.back();
+        const game::TrackPoint& before = track[track.size() > 6 ? track.size() - 7 : 0];
+        float dt = static_cast<float>(now.ms - before.ms) / 1000.f;
+        float vx = dt > 0 ? (now.x - before.x) / dt : 0, vy = dt > 0 ? (now.y - before.y) / dt : 0;
+        const Waypoint& w = route[wp];
+        float ex = w.x - now.x, ey = w.y - now.y;
+        float dist = std::hypot(ex, ey);
+        if (dist < w.reach && t >= w.holdUntilMs && wp + 1 < route.size()) {
+            ++wp;
+            continue;
+        }
+        // Wanted speed: towards the waypoint, slowing down near it.
+        float want = std::min(w.speed, dist * 1.2f);
+        float wx = dist > 0 ? ex / dist * want : 0, wy = dist > 0 ? ey / dist * want : 0;
+        // Speed by the time the push lands, gravity included.
+        float py = vy + kGravity * (kSwipeMs + 60) / 1000.f;
+        struct Choice {
+            int dx, dy;
+            float cost;
+        };
+        auto cost = [&](float nvx, float nvy) { return (wx - nvx) * (wx - nvx) + (wy - nvy) * (wy - nvy); };
+        Choice best{0, 0, cost(vx, py + kGravity * kGapMs / 1000.f)};
+        const Choice options[] = {{1, 0, cost(vx + kPushX, py)},
+                                  {-1, 0, cost(vx - kPushX, py)},
+                                  {0, 1, cost(vx, py + kPushY)},
+                                  {0, -1, cost(vx, py - kPushY)}};
+        for (const Choice& c : options)
+            if (c.cost + 4 < best.cost) best = c;
+        if (best.dx == 0 && best.dy == 0) {
+            if (!advance({}, t + 50)) return run;
+            continue;
+        }
+        game::SwipeScript s;
+        s.actions.push_back(swipe(std::round(t) + 17, best.dx, best.dy));
+        run.script.actions.push_back(s.actions.back());
+        if (!advance(s, t + kGapMs)) return run;
+    }
+    return run;
+}
+
+}  // namespace industrial_test

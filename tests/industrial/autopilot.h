@@ -1,0 +1,27 @@
+// A patient player for designing a level's script: it steers the hero
+// through a list of waypoints (waiting at some until a given time) with
+// swipes at human pace, and hands back what it did as a swipe script.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/lvls/core/level_harness.h"
+
+namespace industrial_test {
+
+struct Waypoint {
+    float x = 0, y = 0;
+    float holdUntilMs = 0;  // stay here until then (0: move on once reached)
+    float reach = 14;       // how close counts as reached
+    float speed = 30;       // points per second to travel at
+};
+
+struct AutopilotRun {
+    game::SwipeScript script;
+    game::PlayResult result;
+};
+
+AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000);
+
+}  // namespace industrial_test

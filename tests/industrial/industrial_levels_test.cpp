@@ -1,0 +1,136 @@
+// The Industrial world played headless, as a player would: every level is
+// won by its committed script at human pace, and every way to die in it
+// kills.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "autopilot.h"
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+using industrial_test::Waypoint;
+
+std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+constexpr float kPlayLimitMs = 70000;
+
+// --- Each level is won by its script ------------------------------------------------
+
+class IndustrialWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    ASSERT_GE(s.actions.size(), 3u);
+    auto h = harness();
+    const int before = (game::myVars().currentLvl = n);
+    PlayResult r = h->playLevel(n, s, kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    // Off every path body (the path rule), or still on the path (a hazard).
+    enum class Where { offPath, onPath, anywhere } where;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class IndustrialDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(IndustrialDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    const size_t contacts = h->level()->pathContactCount();
+    if (c.where == DeathCase::Where::offPath) {
+        EXPECT_EQ(contacts, 0u) << c.name;
+    } else if (c.where == DeathCase::Where::onPath) {
+        EXPECT_GT(contacts, 0u) << c.name;
+    }
+    EXPECT_FALSE(game::myVars().gameOn);
+}
+
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
+                         ::testing::Values(
+                             // Left alone, the hero sinks off the landing before an arm comes upright.
+                             DeathCase{"Level21FallsOffTheLanding", 21, "", W::offPath}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- Designing the scripts -----------------------------------------------------------------
+// Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteScripts*):
+// steers the hero along each level's route and writes what it did.
+
+struct Plan {
+    const char* file;
+    int level;
+    std::vector<Waypoint> route;
+    bool mustWin = true;
+};
+
+const std::vector<Plan>& plans() {
+    static const std::vector<Plan> p = {
+        // Down the upright arm to the hub, wait there for the next arm to come round, then on down.
+        // Wait on the landing for an arm to come upright, ride it to the hub, wait there for the
+        // next one to point down, then on down to the flower.
+        {"lvl21.swipes", 21, {{159, 80, 2400}, {159, 110, 0, 14, 40}, {160, 240, 9800, 14, 40}, {158, 392, 0, 14, 55}}},
+    };
+    return p;
+}
+
+TEST(IndustrialScripts, DISABLED_WriteScripts) {
+    const char* only = std::getenv("WOBI_SCRIPT");
+    for (const Plan& plan : plans()) {
+        if (only && std::string(only) != plan.file) continue;
+        industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
+                                     : run.result.kind == PlayResult::Kind::died;
+        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
+        std::ofstream f(dataPath(plan.file) + (ok ? "" : ".failed"));
+        f << formatSwipeScript(run.script);
+        std::ofstream track(std::string("/tmp/") + plan.file + ".track");
+        for (size_t i = 0; i < run.result.track.size(); i += 30)
+            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
+    }
+}
+
+}  // namespace
