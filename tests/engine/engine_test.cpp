@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/testkit.h"
-#include "game/demo_scene.h"
+#include "demo_scene.h"
 
 using namespace eng;
 

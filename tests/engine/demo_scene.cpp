@@ -1,4 +1,4 @@
-#include "game/demo_scene.h"
+#include "demo_scene.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-// A small scene that runs the engine end to end: a swinging picture, a
+// A small scene that runs the engine end to end (kept as a test fixture): a swinging picture, a
 // turning square, a playing sprite, a button and a sound.
 #pragma once
 
