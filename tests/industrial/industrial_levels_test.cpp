@@ -55,7 +55,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 23),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -93,7 +93,9 @@ using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the landing before an arm comes upright.
-                             DeathCase{"Level21FallsOffTheLanding", 21, "", W::offPath}),
+                             DeathCase{"Level21FallsOffTheLanding", 21, "", W::offPath},
+                             // Off the pad's edge, away from the first cross.
+                             DeathCase{"Level23LeavesThePad", 23, "lvl23_off.swipes", W::offPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -113,6 +115,9 @@ const std::vector<Plan>& plans() {
         // Wait on the landing for an arm to come upright, ride it to the hub, wait there for the
         // next one to point down, then on down to the flower.
         {"lvl21.swipes", 21, {{159, 80, 2400}, {159, 110, 0, 14, 40}, {160, 240, 9800, 14, 40}, {158, 392, 0, 14, 55}}},
+        // Hub to hub down the zigzag, then on to the flower.
+        {"lvl23.swipes", 23, {{115, 131}, {212, 230}, {113, 327}, {104, 415}}},
+        {"lvl23_off.swipes", 23, {{-60, 59, 0, 14, 40}}, false},
     };
     return p;
 }

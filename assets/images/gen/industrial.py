@@ -153,6 +153,24 @@ def gear_svg(w, h, r_tip, r_root, teeth, spokes=5, base=STEEL):
     return svg.render()
 
 
+def pad_svg(w, h, seed):
+    """A start pad: a riveted steel plate with a striped warning rim. Its
+    whole rectangle is the sensor, so it fills its canvas."""
+    svg = Svg(w, h)
+    rng = Rng(seed)
+    stripes = "".join(poly([(x, 0), (x + 7, 0), (x - 3, h), (x - 10, h)], INK, 0) for x in range(-4, w + 14, 14))
+    out = [rrect(1.5, 1.5, w - 3, h - 3, 7, WARM, 3)]
+    out.append(group(stripes, extra='clip-path="%s" opacity="0.8"' % svg.clip(rrect(1.5, 1.5, w - 3, h - 3, 7, "#000", 0))))
+    out.append(rrect(9, 9, w - 18, h - 18, 4, svg.soft(STEEL), 2.5))
+    for x, y in ((15, 15), (w - 15, 15), (15, h - 15), (w - 15, h - 15)):
+        out.append(circle(x, y, 2.2, "#e4e9ee", 1))
+    for _ in range(4):
+        x = rng.uniform(22, w - 22)
+        out.append(line(x, 16, x + rng.uniform(-4, 4), h - 16, 1.2, lighten(STEEL, 0.35), 'opacity="0.7"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -161,6 +179,9 @@ for _lvl in WALKWAYS:
 _BAR = "Images/lvlImages/bar/Industrial/"
 IMAGES[_BAR + "lrgcross.png"] = lambda: cross_svg(240, 112, 44, turn=45)
 IMAGES[_BAR + "lrgcrossUL.png"] = lambda: cross_svg(240, 112, 44, outline=True, turn=45)
+IMAGES["Images/lvlImages/lvl23.png"] = lambda: pad_svg(76, 60, 23)
+IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)
+IMAGES[_BAR + "medCrossUL.png"] = lambda: cross_svg(132, 60, 34, outline=True)
 IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12)
 IMAGES[_BAR + "smlGear.png"] = lambda: gear_svg(35, 36, 17, 13, 9, 4, mix(STEEL, RUST, 0.35))
 IMAGES[_BAR + "gear.png"] = lambda: gear_svg(230, 230, 112, 96, 24, 6, darken(STEEL, 0.05))

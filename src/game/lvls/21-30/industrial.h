@@ -10,6 +10,7 @@ namespace game {
 void registerIndustrialLevels();
 
 LevelDef industrialLevel21();
+LevelDef industrialLevel23();
 
 // What the world's ordinary levels share: the world's title card and no
 // overlay; the path picture at `pathAt`.
