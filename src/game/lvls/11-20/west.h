@@ -3,6 +3,8 @@
 // Gunslinger).
 #pragma once
 
+#include <array>
+
 #include "game/lvls/core/level_def.h"
 
 namespace game {
@@ -32,6 +34,10 @@ constexpr const char* kWestArt = "Images/lvlImages/bar/West/";
 constexpr const char* kCactus1 = "Images/lvlImages/bar/West/cactus1.png";
 constexpr const char* kCactus2 = "Images/lvlImages/bar/West/cactus2.png";
 constexpr const char* kCactus3 = "Images/lvlImages/bar/West/cactus3.png";
+
+// The three lethal cacti (cactus1, cactus2, cactus3 kept as img, img2,
+// img3), in that order.
+void westCacti(LevelScene& level, const std::array<eng::Vec2, 3>& at);
 
 // The visible screen's layout values.
 const eng::ScreenMetrics& westLayout();

@@ -1,0 +1,44 @@
+#include "game/lvls/11-20/west.h"
+
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+#include "game/myvars.h"
+
+namespace game {
+
+const eng::ScreenMetrics& westLayout() {
+    static const eng::ScreenMetrics standard{};
+    const eng::Engine* e = myVars().engine;
+    return e ? e->screen : standard;
+}
+
+LevelDef westPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
+                       eng::Vec2 flower) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.overlayImage = std::string("Images/lvlRand/West/") + overlayLetter + ".png";
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    return def;
+}
+
+void westCacti(LevelScene& level, const std::array<eng::Vec2, 3>& at) {
+    const char* pictures[3] = {kCactus1, kCactus2, kCactus3};
+    const char* names[3] = {"img", "img2", "img3"};
+    for (int i = 0; i < 3; ++i) {
+        StaticHazardDef cactus;
+        cactus.picture = pictures[i];
+        cactus.position = at[i];
+        cactus.keepAs = names[i];
+        staticHazard(level, cactus);
+    }
+}
+
+void registerWestLevels() {
+    registerLevel(11, westLevel11);
+    registerLevel(12, westLevel12);
+    registerLevel(13, westLevel13);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/lvls/core/trip_point.h"
+
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+namespace {
+std::string keptName(const TripPointDef& def) { return def.keepAs.empty() ? def.tag : def.keepAs; }
+}  // namespace
+
+eng::DisplayObject* tripPoint(LevelScene& level, const TripPointDef& def, eng::Group* parent) {
+    eng::Engine& e = *level.engine;
+    eng::DisplayObject* obj = e.display.newRect(parent ? parent : level.group(), def.position.x, def.position.y, 0, 0);
+    eng::BodyDef bd;
+    bd.type = eng::BodyType::Static;
+    bd.shape = eng::shape::Circle{def.radius};
+    e.physics.addBody(obj, bd);
+    if (obj->body) obj->body->setSensor(true);
+    obj->myName = def.tag;
+    level.keep(keptName(def), obj);
+    return obj;
+}
+
+ContactBranch tripBranch(const TripPointDef& def, LevelCollisionHook action) {
+    ContactBranch b;
+    b.tag = def.tag;
+    b.place = def.place;
+    b.phase = def.phase;
+    const bool once = def.once;
+    const std::string name = keptName(def);
+    b.action = [action = std::move(action), once, name](LevelScene& level, const eng::CollisionEvent& ev) {
+        if (action) action(level, ev);
+        if (!once) return;
+        // Its later events (the end of this contact) come without it and
+        // reach no branch.
+        if (eng::DisplayObject* point = level.object(name)) point->removeSelf();
+    };
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,209 @@
+// The West world's cactus, star, rail, wheel and dynamite levels played
+// headless: each won by its committed script at human pace, each way to
+// die in it, and the timing of what moves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+// Screens of the levels in play go next to the built assets, where the
+// contact sheet picks them up.
+std::string shotPath(int level) {
+    namespace fs = std::filesystem;
+    const char* root = std::getenv("WOBI_ASSET_ROOT");
+    fs::path dir = fs::path(root ? root : WOBI_TEST_ASSET_ROOT).parent_path() / "level_shots";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return (dir / ("lvl" + std::to_string(level) + ".png")).string();
+}
+
+// Play on in short steps until `until` holds or play stops; the play time
+// it held at, or -1.
+double playUntil(LevelHarness& h, double endMs, const std::function<bool()>& until, const SwipeScript& s = {}) {
+    SwipeScript rest = s;
+    double t = h.engine().nowMs() - h.playStartMs();
+    while (t < endMs) {
+        SwipeScript now;
+        while (!rest.actions.empty() && rest.actions.front().at < t + 20) {
+            now.actions.push_back(rest.actions.front());
+            rest.actions.erase(rest.actions.begin());
+        }
+        // A swipe is played to its end within one step.
+        double stepEnd = t + 20;
+        for (const game::ScriptAction& a : now.actions) stepEnd = std::max<double>(stepEnd, a.at + a.duration + 20);
+        PlayResult r = h.play(now, static_cast<float>(stepEnd));
+        t = h.engine().nowMs() - h.playStartMs();
+        if (until()) return t;
+        if (r.kind != PlayResult::Kind::playing) return -1;
+    }
+    return -1;
+}
+
+int childIndex(const eng::Group* g, const eng::DisplayObject* obj) {
+    for (size_t i = 0; i < g->numChildren(); ++i)
+        if (g->child(i) == obj) return static_cast<int>(i);
+    return -1;
+}
+
+constexpr float kPlayLimitMs = 60000;
+
+// --- Each level is won by its script ------------------------------------------------
+
+class WestWonByScript : public ::testing::TestWithParam<int> {};
+
+TEST_P(WestWonByScript, AtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    ASSERT_GE(s.actions.size(), 4u);
+
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(n));
+    ASSERT_TRUE(h->tapTitleCard());
+    const size_t half = s.actions.size() / 2;
+    SwipeScript first, rest;
+    first.actions.assign(s.actions.begin(), s.actions.begin() + half);
+    rest.actions.assign(s.actions.begin() + half, s.actions.end());
+    PlayResult r = h->play(first, s.actions[half].at - 1);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << "level " << n << " ended at " << r.endMs << " ms";
+    EXPECT_TRUE(h->engine().screenshot(shotPath(n)));
+
+    const int before = game::myVars().currentLvl;
+    r = h->play(rest, kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms";
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(West, WestWonByScript, ::testing::Values(11, 12, 13),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    // Off every path body (the path rule), or still on the path (a hazard).
+    bool onPath;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class WestWaysToDie : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(WestWaysToDie, Kill) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    if (c.onPath)
+        EXPECT_GT(h->level()->pathContactCount(), 0u) << c.name;
+    else
+        EXPECT_EQ(h->level()->pathContactCount(), 0u) << c.name;
+    EXPECT_FALSE(game::myVars().gameOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    West, WestWaysToDie,
+    ::testing::Values(DeathCase{"Level11FallsOffTheRoad", 11, "", false},
+                      DeathCase{"Level11Cactus", 11, "lvl11_cactus.swipes", true},
+                      DeathCase{"Level12FallsOffTheRoad", 12, "", false},
+                      DeathCase{"Level12Star", 12, "lvl12_star.swipes", true},
+                      DeathCase{"Level13FallsOffTheRoad", 13, "", false},
+                      // Left on the rail alone when it swings back.
+                      DeathCase{"Level13RailSwingsAway", 13, "lvl13_rail.swipes", false}),
+    [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- Level 12: the star turns from the tap on ------------------------------------------
+
+TEST(LoneStar, StandsStillUntilTheTapThenTurnsSlowly) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(12));
+    eng::DisplayObject* star = h->level()->object("displayImg");
+    ASSERT_NE(star, nullptr);
+    h->kit().ms(500);
+    EXPECT_FLOAT_EQ(star->rotation, 0);
+    ASSERT_TRUE(h->tapTitleCard());
+    // It is drawn over the hero.
+    EXPECT_GT(childIndex(h->level()->group(), star), childIndex(h->level()->group(), h->level()->hero()));
+    h->play({}, 2000);
+    EXPECT_NEAR(star->rotation, 359.0f * 2000 / 80000, 0.5f);
+}
+
+// --- Level 13: the lever swings the rail over for five seconds ---------------------------
+
+TEST(YumaRail, AcrossForFiveSecondsThenBackAndTheHeroOnItFalls) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(13));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* lvl = h->level();
+    eng::DisplayObject* track = lvl->object("track");
+    eng::DisplayObject* lever = lvl->object("switch");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(lever, nullptr);
+    EXPECT_FLOAT_EQ(track->rotation, 45);
+    EXPECT_FLOAT_EQ(lever->rotation, -50);
+
+    SwipeScript s = script("lvl13_rail.swipes");
+    const double thrown = playUntil(*h, 20000, [&] { return track->rotation < 44.9f; }, s);
+    ASSERT_GT(thrown, 0);
+    // Drop the actions already played.
+    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < thrown; });
+    const double across = playUntil(*h, thrown + 2000, [&] { return track->rotation <= -45; }, s);
+    EXPECT_NEAR(across - thrown, 1000, 150);
+    EXPECT_FLOAT_EQ(lever->rotation, 50);
+    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < across; });
+    const double back = playUntil(*h, thrown + 9000, [&] { return track->rotation > -44.9f; }, s);
+    EXPECT_NEAR(back - thrown, 6000, 150);
+    // The hero waits on the rail alone, and dies as it swings away.
+    PlayResult r = h->play({}, static_cast<float>(thrown + 7200));
+    EXPECT_EQ(r.kind, PlayResult::Kind::died);
+    EXPECT_GT(r.endMs, thrown + 6000);
+}
+
+TEST(YumaRail, TheCactiHereAreOnlyObstacles) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(13));
+    for (const char* name : {"cactus1", "cactus2"}) {
+        eng::DisplayObject* c = h->level()->object(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->myName.empty()) << name;
+        ASSERT_NE(c->body, nullptr);
+        EXPECT_FALSE(c->body->isSensor()) << name;
+    }
+    EXPECT_EQ(h->level()->object("switchBase")->body, nullptr);
+}
+
+}  // namespace
