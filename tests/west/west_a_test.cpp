@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
@@ -103,7 +104,7 @@ TEST_P(WestWonByScript, AtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(West, WestWonByScript, ::testing::Values(11, 12, 13),
+INSTANTIATE_TEST_SUITE_P(West, WestWonByScript, ::testing::Values(11, 12, 13, 17, 18),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -143,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level12Star", 12, "lvl12_star.swipes", true},
                       DeathCase{"Level13FallsOffTheRoad", 13, "", false},
                       // Left on the rail alone when it swings back.
-                      DeathCase{"Level13RailSwingsAway", 13, "lvl13_rail.swipes", false}),
+                      DeathCase{"Level13RailSwingsAway", 13, "lvl13_rail.swipes", false},
+                      DeathCase{"Level17FallsOffTheRoad", 17, "", false},
+                      DeathCase{"Level17Wheel", 17, "lvl17_wheel.swipes", true},
+                      DeathCase{"Level17Ramp", 17, "lvl17_ramp.swipes", true},
+                      DeathCase{"Level18FallsOffTheRoad", 18, "", false},
+                      DeathCase{"Level18Blast", 18, "lvl18_blast.swipes", true},
+                      DeathCase{"Level18Cactus", 18, "lvl18_cactus.swipes", true}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Level 12: the star turns from the tap on ------------------------------------------
@@ -204,6 +211,84 @@ TEST(YumaRail, TheCactiHereAreOnlyObstacles) {
         EXPECT_FALSE(c->body->isSensor()) << name;
     }
     EXPECT_EQ(h->level()->object("switchBase")->body, nullptr);
+}
+
+// --- Level 17: wheels from the tap on, every 18 s, never removed -----------------------
+
+int wheelsIn(const game::LevelScene& lvl) {
+    int count = 0;
+    const eng::Group* g = lvl.group();
+    for (size_t i = 0; i < g->numChildren(); ++i) {
+        const eng::DisplayObject* c = g->child(i);
+        if (c->myName == "object" && c->body && c->body->type() == eng::BodyType::Dynamic) ++count;
+    }
+    return count;
+}
+
+TEST(WagonWheels, OneAtTheTapThenOneEvery18Seconds) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(17));
+    EXPECT_EQ(wheelsIn(*h->level()), 0);
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 100);
+    EXPECT_EQ(wheelsIn(*h->level()), 1);
+    // Played by its script the hero lives on past the second wheel.
+    SwipeScript s = script("lvl17.swipes");
+    PlayResult r = h->play(s, 17900);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(wheelsIn(*h->level()), 1);
+    r = h->play(s, 18100);
+    EXPECT_EQ(wheelsIn(*h->level()), 2);
+    // The first is gone below the screen for good.
+    const eng::Group* g = h->level()->group();
+    for (size_t i = 0; i < g->numChildren(); ++i)
+        if (g->child(i)->myName == "object" && g->child(i)->body &&
+            g->child(i)->body->type() == eng::BodyType::Dynamic) {
+            EXPECT_GT(g->child(i)->y, h->engine().screen.viewBottom);
+            break;
+        }
+}
+
+TEST(WagonWheels, LeavingStopsTheSpawner) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(17));
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 1000);
+    h->level()->onHudButton("menu");
+    ASSERT_TRUE(h->kit().waitForScene("menu", 3000));
+    EXPECT_EQ(game::levelGlobals().timer("spawnTimer"), 0u);
+}
+
+// --- Level 18: the trap fires once, and the blast lasts 600 ms -------------------------
+
+TEST(DynamiteTrap, WaitsUntilTrippedThenFliesBlowsAndGoes) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(18));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* lvl = h->level();
+    eng::DisplayObject* charge = lvl->object("charge");
+    ASSERT_NE(charge, nullptr);
+    ASSERT_NE(lvl->object("dynamite"), nullptr);
+    EXPECT_FALSE(charge->body->isActive());
+
+    SwipeScript s = script("lvl18.swipes");
+    const double tripped = playUntil(*h, 20000, [&] { return lvl->object("dynamite") == nullptr; }, s);
+    ASSERT_GT(tripped, 0);
+    EXPECT_FLOAT_EQ(charge->x, -44);
+    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < tripped; });
+    // Flying for 3150 ms, harmless; then lethal where it landed.
+    const double blast = playUntil(*h, tripped + 4000, [&] { return charge->body->isActive(); }, s);
+    EXPECT_NEAR(blast - tripped, 3150, 100);
+    EXPECT_NEAR(charge->x, 92, 0.5f);
+    EXPECT_NEAR(charge->y, 212, 0.5f);
+    eng::Handle<eng::DisplayObject> held(charge);
+    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < blast; });
+    const double gone = playUntil(*h, blast + 1000, [&] { return !held; }, s);
+    EXPECT_NEAR(gone - blast, 600, 100);
+    // The hero took cover in the bend and plays on to the flower.
+    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < gone; });
+    PlayResult r = h->play(s, kPlayLimitMs);
+    EXPECT_EQ(r.kind, PlayResult::Kind::won);
 }
 
 }  // namespace

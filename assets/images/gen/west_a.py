@@ -37,6 +37,19 @@ ROADS = {
         # from the start up to the rail's foot, and down to the lever
         ([(160, 214), (164, 264), (172, 318), (204, 346), (236, 352)], 56),
     ],
+    17: [
+        # out of the wheels' drop along the bottom, up the right side where
+        # they fly across, and back left above the upper ramp
+        ([(28, 360), (70, 398), (140, 410), (210, 402), (268, 360), (292, 290), (292, 214), (262, 156),
+          (206, 118), (150, 92), (118, 80)], 50),
+    ],
+    18: [
+        # up past the tall cactus, over the hidden trip, round the bend to the flower
+        ([(55, 446), (95, 395), (115, 322), (108, 265), (100, 200), (110, 140), (160, 96), (220, 72),
+          (276, 62)], 46),
+        # the bend in the road where the hero can take cover
+        ([(108, 265), (150, 300), (205, 305)], 44),
+    ],
 }
 
 
@@ -228,6 +241,71 @@ def instruction6_svg():
     return svg.render()
 
 
+# The wheels of level 17 and the ramps they roll down ---------------------------------
+
+def wagon_wheel_svg():
+    """A wagon wheel, 54 x 54: iron tyre, felloes, twelve spokes, hub."""
+    svg = Svg(54, 54)
+    c = 27
+    wood = "#b5733e"
+    out = [circle(c, c, 25.5, "#4a3a3a", 2)]
+    out.append(circle(c, c, 21.5, svg.soft(wood), 2))
+    out.append(circle(c, c, 17, "none", 1.6, darken(wood, 0.4)))
+    for k in range(12):
+        a = math.radians(k * 30)
+        out.append(line(c + math.cos(a) * 5, c + math.sin(a) * 5, c + math.cos(a) * 17, c + math.sin(a) * 17,
+                        3.2, INK))
+        out.append(line(c + math.cos(a) * 5, c + math.sin(a) * 5, c + math.cos(a) * 17, c + math.sin(a) * 17,
+                        1.6, lighten(wood, 0.2)))
+    for k in range(6):
+        a = math.radians(k * 60 + 15)
+        out.append(circle(c + math.cos(a) * 23.5, c + math.sin(a) * 23.5, 1.1, "#d7d2c8", 0))
+    out.append(circle(c, c, 6, svg.soft("#6e4a30"), 2))
+    out.append(circle(c, c, 2.2, "#2a1f33", 0))
+    out.append(gloss(c - 8, c - 12, 7, 2.5, 0.35, -30))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def barbed_beam(svg, x0, y0, x1, y1, thick, seed):
+    """A log wrapped in barbed wire from (x0, y0) to (x1, y1), in canvas
+    pixels; everything drawn lies within thick / 2 + 4 of the line."""
+    rng = Rng(seed)
+    ln = math.hypot(x1 - x0, y1 - y0)
+    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    wood = svg.soft("#9a5a34")
+    out = [rrect(0, -thick / 2.0, ln, thick, thick / 2.0, wood, 2.6)]
+    for k in range(int(ln // 26)):
+        x = 10 + k * 26 + rng.uniform(-3, 3)
+        out.append(line(x, -thick / 2.0 + 3, x + 6, thick / 2.0 - 3, 1.2, darken("#9a5a34", 0.35)))
+    # the wire: a zigzag with barbs
+    pts = []
+    for k in range(int(ln // 9) + 1):
+        pts.append((min(k * 9, ln), (-1) ** k * (thick / 2.0 - 1)))
+    out.append(poly(pts, "none", 1.6, "#5c5f66", closed=False))
+    for x, y in pts[1:-1:2]:
+        out.append(line(x - 3, y - 3, x + 3, y + 3, 1.4, "#3b3e44"))
+        out.append(line(x - 3, y + 3, x + 3, y - 3, 1.4, "#3b3e44"))
+    out.append(rrect(2, -thick / 2.0 + 2, ln - 4, 3, 1.5, "#ffffff", 0, extra='opacity="0.3"'))
+    return group("".join(out), transform="translate(%s %s) rotate(%s)" % (n(x0), n(y0), n(ang)))
+
+
+# Screen points of the ramps: the upper one catches the wheels under their
+# drop and rolls them right; they leap off the lower one's top end and fly
+# out across the road's right-hand climb.
+RAMP_UPPER = ((-16, 170), (152, 226))
+RAMP_LOWER = ((236, 262), (112, 320))
+
+
+def ramp_svg(ends, centre, seed):
+    """A ramp on a 320 x 480 canvas drawn centred on `centre`."""
+    svg = Svg(W, H)
+    dx, dy = centre[0] - 160, centre[1] - 240
+    (ax, ay), (bx, by) = ends
+    svg.add(barbed_beam(svg, ax - dx, ay - dy, bx - dx, by - dy, 14, seed))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in ROADS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: road_svg(k))
@@ -239,3 +317,6 @@ IMAGES["Images/lvlImages/bar/West/star.png"] = star_svg
 IMAGES["Images/lvlImages/bar/West/track.png"] = track_svg
 IMAGES["Images/lvlImages/bar/West/trackUlay.png"] = track_outline_svg
 IMAGES["Images/lvlImages/bar/Desert/instruction6.png"] = instruction6_svg
+IMAGES["Images/lvlImages/bar/West/wagonWheel.png"] = wagon_wheel_svg
+IMAGES["Images/lvlImages/bar/West/lvl33Platform.png"] = lambda: ramp_svg(RAMP_LOWER, (180, 260), 17)
+IMAGES["Images/lvlImages/bar/West/lvl33Platform2.png"] = lambda: ramp_svg(RAMP_UPPER, (160, 240), 18)

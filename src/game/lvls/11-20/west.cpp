@@ -39,6 +39,8 @@ void registerWestLevels() {
     registerLevel(11, westLevel11);
     registerLevel(12, westLevel12);
     registerLevel(13, westLevel13);
+    registerLevel(17, westLevel17);
+    registerLevel(18, westLevel18);
 }
 
 }  // namespace game

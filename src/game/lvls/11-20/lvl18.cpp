@@ -1,0 +1,49 @@
+// Level 18: passing the bend sets off a hidden trap: a stick of dynamite is
+// thrown in from the left and blows up where it lands.
+#include "game/lvls/11-20/west.h"
+#include "game/lvls/core/blasting_charge.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/trip_point.h"
+
+namespace game {
+
+namespace {
+
+TripPointDef trap() {
+    TripPointDef t;
+    t.position = {108, 265};
+    t.radius = 20;
+    t.tag = "dynamite";
+    t.place = BranchPlace::afterObjectKills;
+    t.once = true;
+    return t;
+}
+
+void throwDynamite(LevelScene& level) {
+    auto* charge = static_cast<eng::Sprite*>(level.object("charge"));
+    if (!charge) return;
+    eng::TweenProps to;
+    to.x = 92;
+    to.y = 212;
+    to.rotation = 400;
+    throwCharge(level, charge, to);
+    lightFuse(level, charge);
+}
+
+}  // namespace
+
+LevelDef westLevel18() {
+    LevelDef def = westPathLevel(18, "Level 18: Bandits at the Bend", "g", {55, 446}, {276, 60});
+    def.ownSounds = {kWickSound, kExplosionSound};
+    def.onBuild.belowGoal = [](LevelScene& level) {
+        westCacti(level, {{{289, 231}, {174, 212}, {37, 310}}});
+        tripPoint(level, trap());
+        makeBlastingCharge(level, {-44, 160}, "charge");
+    };
+    def.contactBranches.push_back(
+        tripBranch(trap(), [](LevelScene& level, const eng::CollisionEvent&) { throwDynamite(level); }));
+    def.leaveCleanup.will = chargeCleanup();
+    return def;
+}
+
+}  // namespace game
