@@ -55,7 +55,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 23),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 23, 24),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              // Left alone, the hero sinks off the landing before an arm comes upright.
                              DeathCase{"Level21FallsOffTheLanding", 21, "", W::offPath},
                              // Off the pad's edge, away from the first cross.
-                             DeathCase{"Level23LeavesThePad", 23, "lvl23_off.swipes", W::offPath}),
+                             DeathCase{"Level23LeavesThePad", 23, "lvl23_off.swipes", W::offPath},
+                             // Sinking off the catwalk, or waiting on it in a hammer's sweep.
+                             DeathCase{"Level24FallsOffTheCatwalk", 24, "", W::offPath},
+                             DeathCase{"Level24Hammer", 24, "lvl24_hammer.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -118,6 +121,13 @@ const std::vector<Plan>& plans() {
         // Hub to hub down the zigzag, then on to the flower.
         {"lvl23.swipes", 23, {{115, 131}, {212, 230}, {113, 327}, {104, 415}}},
         {"lvl23_off.swipes", 23, {{-60, 59, 0, 14, 40}}, false},
+        // Behind the lower hammer's return, a wait on the middle landing through two slams, ahead of
+        // the left hammer's return, a wait under the upper hammer's slam, ahead of its return.
+        {"lvl24.swipes", 24, {{120, 434}, {174, 420, 6000}, {184, 330, 0, 14, 40}, {190, 232, 10950, 10, 40}, {135, 222, 0, 18, 55}, {126, 180, 0, 16, 55},
+                              {165, 130, 16960, 10}, {190, 100, 0, 20, 50}, {160, 52, 0, 18, 50}, {100, 42},
+                              {45, 46}}},
+        // Up the climb and waiting there: the lower hammer's next slam.
+        {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };
     return p;
 }

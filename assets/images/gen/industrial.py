@@ -27,6 +27,12 @@ RUST = "#b0562c"
 # Level number -> (canvas shift (kx, ky) of the piece's centre from the
 # screen centre, strokes). Points are screen points.
 WALKWAYS = {
+    24: ((-1, 0), [
+        # a zigzag catwalk through each hammer's sweep in turn
+        # with a safe landing between one sweep and the next
+        ([(45, 414), (120, 434), (176, 418), (184, 330), (190, 232), (135, 222), (126, 180),
+          (165, 130), (190, 100), (160, 52), (100, 40), (41, 46)], 48),
+    ]),
     21: ((0, -15), [
         # a landing under the start and one round the flower; the cross between
         ([(132, 68), (186, 68)], 56),
@@ -70,7 +76,7 @@ def walkway_svg(level):
     out += [stroke(d, w - 16, lighten(STEEL, 0.3), 'opacity="0.6"') for d, w, _ in curves]
     clip = svg.clip("".join(stroke(d, w - 6, "#000") for d, w, _ in curves))
     grain = svg.noise((0.9, 0.08), 2, 60 + level, "#ffffff", 1.2, -0.6)
-    body = ['<rect width="%d" height="%d" filter="%s" opacity="0.5"/>' % (W, H, grain)]
+    body = ['<rect width="%d" height="%d" filter="%s" opacity="0.3"/>' % (W, H, grain)]
     for d, w, pts in curves:
         # a warm guide line down the middle, in dashes like floor paint
         body.append(stroke(d, 3, WARM, 'opacity="0.85" stroke-dasharray="9 9"'))
@@ -171,6 +177,38 @@ def pad_svg(w, h, seed):
     return svg.render()
 
 
+def hammer_mount_svg():
+    """A wall bracket with the bearing the arm turns on (6 px in from its
+    left side, at mid height)."""
+    svg = Svg(28, 44)
+    out = [rrect(8, 2, 18, 40, 4, svg.soft(RIM), 2.5)]
+    for y in (9, 35):
+        out.append(circle(19, y, 2.2, "#e4e9ee", 1))
+    out.append(rrect(2, 14, 16, 16, 5, svg.soft(STEEL), 2.5))
+    out.append(circle(7, 22, 4.5, svg.soft(WARM), 2))
+    out.append(circle(7, 22, 1.5, INK, 0))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def hammer_arm_svg():
+    """The arm upright: a heavy head on top of a long handle; it turns about
+    a point a tenth of its height above its foot."""
+    w, h = 48, 120
+    svg = Svg(w, h)
+    c = w / 2.0
+    out = [rrect(c - 5, 24, 10, h - 26, 4, svg.hgrad(darken(RUST, 0.05), lighten(RUST, 0.25)), 2.5)]
+    for y in (50, 75, 100):
+        out.append(line(c - 4, y, c + 4, y - 4, 1.5, darken(RUST, 0.3)))
+    out.append(rrect(2, 2, w - 4, 28, 5, svg.soft(darken(STEEL, 0.15)), 3))
+    out.append(rrect(6, 6, 8, 20, 2, lighten(STEEL, 0.3), 0, extra='opacity="0.5"'))
+    out.append(rrect(c - 8, 28, 16, 8, 2, svg.soft(WARM), 2))
+    out.append(circle(c, h * 0.9, 5.5, svg.soft(STEEL), 2))
+    out.append(circle(c, h * 0.9, 1.8, INK, 0))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -182,6 +220,8 @@ IMAGES[_BAR + "lrgcrossUL.png"] = lambda: cross_svg(240, 112, 44, outline=True, 
 IMAGES["Images/lvlImages/lvl23.png"] = lambda: pad_svg(76, 60, 23)
 IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)
 IMAGES[_BAR + "medCrossUL.png"] = lambda: cross_svg(132, 60, 34, outline=True)
+IMAGES[_BAR + "hammerA.png"] = hammer_mount_svg
+IMAGES[_BAR + "hammerB.png"] = hammer_arm_svg
 IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12)
 IMAGES[_BAR + "smlGear.png"] = lambda: gear_svg(35, 36, 17, 13, 9, 4, mix(STEEL, RUST, 0.35))
 IMAGES[_BAR + "gear.png"] = lambda: gear_svg(230, 230, 112, 96, 24, 6, darken(STEEL, 0.05))

@@ -20,6 +20,7 @@ LevelDef industrialPathLevel(int n, const char* title, eng::Vec2 heroStart, eng:
 void registerIndustrialLevels() {
     registerLevel(21, industrialLevel21);
     registerLevel(23, industrialLevel23);
+    registerLevel(24, industrialLevel24);
 }
 
 }  // namespace game

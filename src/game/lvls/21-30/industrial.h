@@ -11,6 +11,7 @@ void registerIndustrialLevels();
 
 LevelDef industrialLevel21();
 LevelDef industrialLevel23();
+LevelDef industrialLevel24();
 
 // What the world's ordinary levels share: the world's title card and no
 // overlay; the path picture at `pathAt`.
