@@ -45,10 +45,9 @@ std::string shotPath(int level) {
     return (dir / ("lvl" + std::to_string(level) + ".png")).string();
 }
 
-// Play on in short steps until `until` holds or play stops; the play time
-// it held at, or -1.
-double playUntil(LevelHarness& h, double endMs, const std::function<bool()>& until, const SwipeScript& s = {}) {
-    SwipeScript rest = s;
+// Play on in short steps until `until` holds or play stops, taking the
+// script's actions as they fall due; the play time it held at, or -1.
+double playUntil(LevelHarness& h, double endMs, const std::function<bool()>& until, SwipeScript& rest) {
     double t = h.engine().nowMs() - h.playStartMs();
     while (t < endMs) {
         SwipeScript now;
@@ -186,12 +185,9 @@ TEST(YumaRail, AcrossForFiveSecondsThenBackAndTheHeroOnItFalls) {
     SwipeScript s = script("lvl13_rail.swipes");
     const double thrown = playUntil(*h, 20000, [&] { return track->rotation < 44.9f; }, s);
     ASSERT_GT(thrown, 0);
-    // Drop the actions already played.
-    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < thrown; });
     const double across = playUntil(*h, thrown + 2000, [&] { return track->rotation <= -45; }, s);
     EXPECT_NEAR(across - thrown, 1000, 150);
     EXPECT_FLOAT_EQ(lever->rotation, 50);
-    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < across; });
     const double back = playUntil(*h, thrown + 9000, [&] { return track->rotation > -44.9f; }, s);
     EXPECT_NEAR(back - thrown, 6000, 150);
     // The hero waits on the rail alone, and dies as it swings away.
@@ -275,18 +271,15 @@ TEST(DynamiteTrap, WaitsUntilTrippedThenFliesBlowsAndGoes) {
     const double tripped = playUntil(*h, 20000, [&] { return lvl->object("dynamite") == nullptr; }, s);
     ASSERT_GT(tripped, 0);
     EXPECT_FLOAT_EQ(charge->x, -44);
-    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < tripped; });
     // Flying for 3150 ms, harmless; then lethal where it landed.
     const double blast = playUntil(*h, tripped + 4000, [&] { return charge->body->isActive(); }, s);
     EXPECT_NEAR(blast - tripped, 3150, 100);
     EXPECT_NEAR(charge->x, 92, 0.5f);
     EXPECT_NEAR(charge->y, 212, 0.5f);
     eng::Handle<eng::DisplayObject> held(charge);
-    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < blast; });
     const double gone = playUntil(*h, blast + 1000, [&] { return !held; }, s);
     EXPECT_NEAR(gone - blast, 600, 100);
     // The hero took cover in the bend and plays on to the flower.
-    std::erase_if(s.actions, [&](const game::ScriptAction& a) { return a.at < gone; });
     PlayResult r = h->play(s, kPlayLimitMs);
     EXPECT_EQ(r.kind, PlayResult::Kind::won);
 }
