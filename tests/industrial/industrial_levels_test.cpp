@@ -55,7 +55,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 23, 24),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -95,10 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              // Left alone, the hero sinks off the landing before an arm comes upright.
                              DeathCase{"Level21FallsOffTheLanding", 21, "", W::offPath},
                              // Off the pad's edge, away from the first cross.
+                             // Left alone, the hero sinks into the upper gear; or it leaves the slalom.
+                             DeathCase{"Level22SinksIntoTheGear", 22, "", W::onPath},
+                             DeathCase{"Level22LeavesTheSlalom", 22, "lvl22_off.swipes", W::offPath},
                              DeathCase{"Level23LeavesThePad", 23, "lvl23_off.swipes", W::offPath},
                              // Sinking off the catwalk, or waiting on it in a hammer's sweep.
                              DeathCase{"Level24FallsOffTheCatwalk", 24, "", W::offPath},
-                             DeathCase{"Level24Hammer", 24, "lvl24_hammer.swipes", W::onPath}),
+                             DeathCase{"Level24Hammer", 24, "lvl24_hammer.swipes", W::onPath},
+                             // Sinking off the narrow walkway, or brushing the big gear's teeth.
+                             DeathCase{"Level25FallsOffTheWalkway", 25, "", W::offPath},
+                             DeathCase{"Level25Gear", 25, "lvl25_gear.swipes", W::anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -118,6 +124,11 @@ const std::vector<Plan>& plans() {
         // Wait on the landing for an arm to come upright, ride it to the hub, wait there for the
         // next one to point down, then on down to the flower.
         {"lvl21.swipes", 21, {{159, 80, 2400}, {159, 110, 0, 14, 40}, {160, 240, 9800, 14, 40}, {158, 392, 0, 14, 55}}},
+        // The slalom round the two gears.
+        {"lvl22.swipes", 22, {{118, 82}, {90, 147}, {108, 208}, {160, 228}, {212, 250}, {230, 305},
+                              {210, 366}, {155, 412}}},
+        // Off the slalom to the left.
+        {"lvl22_off.swipes", 22, {{118, 82}, {10, 110, 9000}}, false},
         // Hub to hub down the zigzag, then on to the flower.
         {"lvl23.swipes", 23, {{115, 131}, {212, 230}, {113, 327}, {104, 415}}},
         {"lvl23_off.swipes", 23, {{-60, 59, 0, 14, 40}}, false},
@@ -126,6 +137,9 @@ const std::vector<Plan>& plans() {
         {"lvl24.swipes", 24, {{120, 434}, {174, 420, 6000}, {184, 330, 0, 14, 40}, {190, 232, 10950, 10, 40}, {135, 222, 0, 18, 55}, {126, 180, 0, 16, 55},
                               {165, 130, 16960, 10}, {190, 100, 0, 20, 50}, {160, 52, 0, 18, 50}, {100, 42},
                               {45, 46}}},
+        // Along the big gear's teeth.
+        {"lvl25.swipes", 25, {{98, 78}, {80, 132}, {118, 198}, {124, 260}, {104, 328}, {140, 390}, {230, 410}}},
+        {"lvl25_gear.swipes", 25, {{98, 78}, {70, 160, 9000}}, false},
         // Up the climb and waiting there: the lower hammer's next slam.
         {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };

@@ -27,6 +27,15 @@ RUST = "#b0562c"
 # Level number -> (canvas shift (kx, ky) of the piece's centre from the
 # screen centre, strokes). Points are screen points.
 WALKWAYS = {
+    22: ((-1, 0), [
+        # a slalom round the upper gear, between the two, round the lower one
+        ([(155, 42), (118, 82), (88, 147), (108, 208), (160, 228), (212, 250), (232, 305), (210, 366),
+          (155, 415)], 44),
+    ]),
+    25: ((-1, 0), [
+        # close along the big gear's teeth, then out to the flower
+        ([(155, 42), (98, 78), (78, 132), (118, 198), (124, 260), (102, 328), (140, 390), (234, 410)], 36),
+    ]),
     24: ((-1, 0), [
         # a zigzag catwalk through each hammer's sweep in turn
         # with a safe landing between one sweep and the next
@@ -145,13 +154,13 @@ def gear_points(c, r_tip, r_root, teeth):
 def gear_svg(w, h, r_tip, r_root, teeth, spokes=5, base=STEEL):
     svg = Svg(w, h)
     c = w / 2.0
-    out = [poly(gear_points(c, r_tip, r_root, teeth), svg.soft(base), max(1.5, r_tip * 0.06))]
+    out = [poly(gear_points(c, r_tip, r_root, teeth), svg.soft(base), min(3.5, max(2.2, r_tip * 0.06)))]
     ring = r_root * 0.72
-    out.append(circle(c, c, ring, svg.soft(darken(base, 0.12)), max(1.2, r_tip * 0.04)))
+    out.append(circle(c, c, ring, svg.soft(darken(base, 0.35)), max(1.2, r_tip * 0.04)))
     for k in range(spokes):
         a = 2 * math.pi * k / spokes
         out.append(line(c, c, c + ring * math.cos(a), c + ring * math.sin(a), max(2, r_tip * 0.12),
-                        lighten(base, 0.1)))
+                        darken(base, 0.1)))
     out.append(circle(c, c, r_root * 0.3, svg.soft(WARM), max(1.2, r_tip * 0.04)))
     out.append(circle(c, c, r_root * 0.1, INK, 0))
     out.append(gloss(c - r_tip * 0.35, c - r_tip * 0.45, r_tip * 0.22, r_tip * 0.08, 0.45))
@@ -222,6 +231,6 @@ IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)
 IMAGES[_BAR + "medCrossUL.png"] = lambda: cross_svg(132, 60, 34, outline=True)
 IMAGES[_BAR + "hammerA.png"] = hammer_mount_svg
 IMAGES[_BAR + "hammerB.png"] = hammer_arm_svg
-IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12)
+IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12, 5, darken(STEEL, 0.2))
 IMAGES[_BAR + "smlGear.png"] = lambda: gear_svg(35, 36, 17, 13, 9, 4, mix(STEEL, RUST, 0.35))
-IMAGES[_BAR + "gear.png"] = lambda: gear_svg(230, 230, 112, 96, 24, 6, darken(STEEL, 0.05))
+IMAGES[_BAR + "gear.png"] = lambda: gear_svg(230, 230, 112, 96, 24, 6, darken(STEEL, 0.2))

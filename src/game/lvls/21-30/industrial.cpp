@@ -19,8 +19,10 @@ LevelDef industrialPathLevel(int n, const char* title, eng::Vec2 heroStart, eng:
 
 void registerIndustrialLevels() {
     registerLevel(21, industrialLevel21);
+    registerLevel(22, industrialLevel22);
     registerLevel(23, industrialLevel23);
     registerLevel(24, industrialLevel24);
+    registerLevel(25, industrialLevel25);
 }
 
 }  // namespace game

@@ -10,8 +10,10 @@ namespace game {
 void registerIndustrialLevels();
 
 LevelDef industrialLevel21();
+LevelDef industrialLevel22();
 LevelDef industrialLevel23();
 LevelDef industrialLevel24();
+LevelDef industrialLevel25();
 
 // What the world's ordinary levels share: the world's title card and no
 // overlay; the path picture at `pathAt`.
