@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/lvls/11-20/west.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
@@ -168,6 +170,22 @@ TEST(LoneStar, StandsStillUntilTheTapThenTurnsSlowly) {
     EXPECT_NEAR(star->rotation, 359.0f * 2000 / 80000, 0.5f);
 }
 
+TEST(LoneStar, StopsWhereItStandsWhenTheLevelIsLeft) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(12));
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 1500);
+    eng::Handle<eng::DisplayObject> star(h->level()->object("displayImg"));
+    h->level()->onHudButton("menu");
+    h->kit().frames(2);
+    ASSERT_TRUE(star);
+    const float stopped = star->rotation;
+    EXPECT_GT(stopped, 5);
+    h->kit().ms(300);
+    ASSERT_TRUE(star);  // still fading out with its scene
+    EXPECT_FLOAT_EQ(star->rotation, stopped);
+}
+
 // --- Level 13: the lever swings the rail over for five seconds ---------------------------
 
 TEST(YumaRail, AcrossForFiveSecondsThenBackAndTheHeroOnItFalls) {
@@ -194,6 +212,48 @@ TEST(YumaRail, AcrossForFiveSecondsThenBackAndTheHeroOnItFalls) {
     PlayResult r = h->play({}, static_cast<float>(thrown + 7200));
     EXPECT_EQ(r.kind, PlayResult::Kind::died);
     EXPECT_GT(r.endMs, thrown + 6000);
+}
+
+TEST(YumaRail, TheLeverActsWhenAContactBeginsAndAgainWhenItEnds) {
+    auto h = harness();
+    game::LevelDef def = game::westLevel13();
+    ASSERT_EQ(def.contactBranches.size(), 1u);
+    std::vector<double> throws;
+    game::LevelCollisionHook action = def.contactBranches[0].action;
+    def.contactBranches[0].action = [&](game::LevelScene& lvl, const eng::CollisionEvent& ev) {
+        throws.push_back(h->engine().nowMs() - h->playStartMs());
+        action(lvl, ev);
+    };
+    h->addLevel(def);
+    PlayResult r = h->playLevel(13, script("lvl13.swipes"), kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    // One bump against the lever: its start and its end.
+    ASSERT_EQ(throws.size(), 2u);
+    EXPECT_LT(throws[1] - throws[0], 1000);
+}
+
+TEST(YumaRail, ASecondThrowWhileAcrossKeepsTheFirstReturn) {
+    auto h = harness();
+    game::LevelDef def = game::westLevel13();
+    def.pathRule = false;  // the hero just waits at its start
+    h->addLevel(def);
+    ASSERT_TRUE(h->enterLevel(13));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* lvl = h->level();
+    eng::DisplayObject* track = lvl->object("track");
+    const game::ContactBranch& lever = lvl->def().contactBranches.at(0);
+    eng::CollisionEvent touch;
+    touch.self = lvl->hero();
+    touch.other = lvl->object("switch");
+    lever.action(*lvl, touch);
+    SwipeScript none;
+    playUntil(*h, 3000, [] { return false; }, none);
+    EXPECT_FLOAT_EQ(track->rotation, -45);
+    lever.action(*lvl, touch);
+    const double back = playUntil(*h, 12000, [&] { return track->rotation > -44.9f; }, none);
+    EXPECT_NEAR(back, 6000, 100);
+    playUntil(*h, 7200, [] { return false; }, none);
+    EXPECT_FLOAT_EQ(track->rotation, 45);
 }
 
 TEST(YumaRail, TheCactiHereAreOnlyObstacles) {
