@@ -65,7 +65,8 @@ def road_svg(level):
     out += [stroke(d, w, RIM) for d, w, _ in curves]
     dirt = svg.vgrad(lighten(DIRT, 0.18), DIRT_DEEP)
     out += [stroke(d, w - 5, dirt) for d, w, _ in curves]
-    clip = svg.clip("".join(stroke(d, w - 5, "#000") for d, w, _ in curves))
+    # a mask, not a clip path: a clip would take the curve's fill, not its stroke
+    inside = svg.mask("".join(stroke(d, w - 5, "#ffffff") for d, w, _ in curves))
     grain = svg.noise(0.9, 2, 80 + level, "#ffe2c4", 1.2, -0.5)
     body = ['<rect width="%d" height="%d" filter="%s" opacity="0.6"/>' % (W, H, grain)]
     for d, w, pts in curves:
@@ -87,7 +88,7 @@ def road_svg(level):
             body.append(ellipse(x + rng.uniform(-0.4, 0.4) * (w - 14), y + rng.uniform(-0.4, 0.4) * (w - 14),
                                 r * 1.3, r, darken(DIRT, 0.35), 0,
                                 extra='opacity="%s"' % n(rng.uniform(0.3, 0.7))))
-    out.append(group(body, extra='clip-path="%s"' % clip))
+    out.append(group(body, extra='mask="%s"' % inside))
     # tufts of dry grass on the verge
     for d, w, pts in curves:
         spots = sample(pts, 27)
