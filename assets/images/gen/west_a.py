@@ -169,17 +169,17 @@ def cactus2_svg():
 
 
 def cactus3_svg():
-    """A tall column cactus with one small arm (40 x 96)."""
-    svg = Svg(40, 96)
+    """A tall column cactus with one small arm (35 x 100)."""
+    svg = Svg(35, 100)
     g = svg.soft(mix(CACTUS_GREEN, "#7aa83d", 0.3))
     rng = Rng(13)
     out = [
-        path("M31,52 Q36,52 36,44 L36,34 Q36,28 32,28 Q28,28 28,34 L28,46 Z", g, 2.2),
-        path("M10,94 L10,14 Q10,4 19,4 Q28,4 28,14 L28,94 Z", g, 2.6),
+        path("M26,54 Q32,54 32,46 L32,35 Q32,29 28.5,29 Q25,29 25,35 L25,48 Z", g, 2.2),
+        path("M8,98 L8,14 Q8,4 16.5,4 Q25,4 25,14 L25,98 Z", g, 2.6),
     ]
-    _ribs(19, 10, 92, 4, out)
-    _spines(out, [(12, 20), (26, 30), (12, 44), (26, 58), (12, 70), (26, 82), (34, 38)], rng)
-    out.append(gloss(15, 20, 2.2, 8, 0.45, 0))
+    _ribs(16.5, 10, 96, 3.6, out)
+    _spines(out, [(10, 20), (23, 31), (10, 46), (23, 60), (10, 73), (23, 86), (30, 40)], rng)
+    out.append(gloss(13, 21, 2, 8, 0.45, 0))
     svg.add("".join(out))
     return svg.render()
 
