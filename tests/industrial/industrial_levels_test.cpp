@@ -55,7 +55,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              DeathCase{"Level24Hammer", 24, "lvl24_hammer.swipes", W::onPath},
                              // Sinking off the narrow walkway, or brushing the big gear's teeth.
                              DeathCase{"Level25FallsOffTheWalkway", 25, "", W::offPath},
-                             DeathCase{"Level25Gear", 25, "lvl25_gear.swipes", W::anywhere}),
+                             DeathCase{"Level25Gear", 25, "lvl25_gear.swipes", W::anywhere},
+                             // Left alone, the hero sinks off the walkway; or it waits in a saw's lane.
+                             DeathCase{"Level26FallsOff", 26, "", W::offPath},
+                             DeathCase{"Level26Saw", 26, "lvl26_saw.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -140,6 +143,13 @@ const std::vector<Plan>& plans() {
         // Along the big gear's teeth.
         {"lvl25.swipes", 25, {{98, 78}, {80, 132}, {118, 198}, {124, 260}, {104, 328}, {140, 390}, {230, 410}}},
         {"lvl25_gear.swipes", 25, {{98, 78}, {70, 160, 9000}}, false},
+        // Over the top and down the upper lane before its saw comes, a wait in the middle for the
+        // lower saw to withdraw, down its lane, along the floor and up to the flower.
+        {"lvl26.swipes", 26, {{50, 56, 0, 18, 45}, {130, 44, 0, 18, 50}, {230, 50, 0, 18, 50}, {256, 100, 0, 18, 45}, {256, 190, 0, 16, 45},
+                              {230, 238, 0, 18, 50}, {110, 244, 13400, 14, 50}, {104, 330, 0, 16, 50}, {116, 428},
+                              {220, 436}, {300, 430, 25800}, {296, 360}}},
+        // Waiting in the upper lane: the saw comes.
+        {"lvl26_saw.swipes", 26, {{40, 60}, {130, 44}, {230, 50}, {256, 140, 30000}}, false},
         // Up the climb and waiting there: the lower hammer's next slam.
         {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };

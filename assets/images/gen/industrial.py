@@ -36,6 +36,12 @@ WALKWAYS = {
         # close along the big gear's teeth, then out to the flower
         ([(155, 42), (98, 78), (78, 132), (118, 198), (124, 260), (102, 328), (140, 390), (234, 410)], 36),
     ]),
+    26: ((0, 0), [
+        # over the top, down through the upper saw's lane, along the safe middle, down through the
+        # lower lane, along the floor and up to the flower past the lower saw's reach
+        ([(30, 100), (40, 58), (130, 42), (230, 48), (258, 100), (258, 190), (230, 240), (110, 246),
+          (104, 330), (116, 430), (220, 440), (300, 430), (296, 352)], 44),
+    ]),
     24: ((-1, 0), [
         # a zigzag catwalk through each hammer's sweep in turn
         # with a safe landing between one sweep and the next
@@ -218,6 +224,39 @@ def hammer_arm_svg():
     return svg.render()
 
 
+def saw_frame(svg, x0, turn):
+    """One frame of the saw arm: a striped housing along the whole frame
+    (all of it cuts) and a toothed blade at its right end."""
+    fw, fh = 434, 83
+    cy = fh / 2.0
+    out = [rrect(x0 + 2, cy - 24, fw - 50, 48, 8, svg.soft(darken(STEEL, 0.25)), 3)]
+    stripes = "".join(poly([(x0 + x, cy - 22), (x0 + x + 10, cy - 22), (x0 + x - 4, cy + 22),
+                            (x0 + x - 14, cy + 22)], WARM, 0) for x in range(10, fw - 60, 28))
+    out.append(group(stripes, extra='opacity="0.8"'))
+    out.append(rrect(x0 + 8, cy - 18, fw - 70, 6, 3, "#ffffff", 0, extra='opacity="0.25"'))
+    bx = x0 + fw - 42
+    teeth = []
+    for k in range(20):
+        a = math.radians(k * 18 + turn)
+        b = math.radians(k * 18 + turn + 12)
+        teeth += [(bx + 34 * math.cos(a), cy + 34 * math.sin(a)), (bx + 40.5 * math.cos(b), cy + 40.5 * math.sin(b))]
+    out.append(poly(teeth, svg.soft("#dfe5ea"), 2))
+    out.append(circle(bx, cy, 27, svg.soft(STEEL), 2))
+    for k in range(3):
+        a = math.radians(k * 120 + turn * 2)
+        out.append(path("M%s,%s A18,18 0 0 1 %s,%s" % (n(bx + 18 * math.cos(a)), n(cy + 18 * math.sin(a)),
+                                                      n(bx + 18 * math.cos(a + 1.2)), n(cy + 18 * math.sin(a + 1.2))),
+                        "none", 2, lighten(STEEL, 0.4)))
+    out.append(circle(bx, cy, 8, svg.soft(WARM), 2))
+    return "".join(out)
+
+
+def saw_sheet_svg():
+    svg = Svg(868, 83)
+    svg.add(saw_frame(svg, 0, 0) + saw_frame(svg, 434, 9))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -229,6 +268,7 @@ IMAGES[_BAR + "lrgcrossUL.png"] = lambda: cross_svg(240, 112, 44, outline=True, 
 IMAGES["Images/lvlImages/lvl23.png"] = lambda: pad_svg(76, 60, 23)
 IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)
 IMAGES[_BAR + "medCrossUL.png"] = lambda: cross_svg(132, 60, 34, outline=True)
+IMAGES[_BAR + "sawSprite.png"] = saw_sheet_svg
 IMAGES[_BAR + "hammerA.png"] = hammer_mount_svg
 IMAGES[_BAR + "hammerB.png"] = hammer_arm_svg
 IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12, 5, darken(STEEL, 0.2))

@@ -23,6 +23,7 @@ void registerIndustrialLevels() {
     registerLevel(23, industrialLevel23);
     registerLevel(24, industrialLevel24);
     registerLevel(25, industrialLevel25);
+    registerLevel(26, industrialLevel26);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ LevelDef industrialLevel22();
 LevelDef industrialLevel23();
 LevelDef industrialLevel24();
 LevelDef industrialLevel25();
+LevelDef industrialLevel26();
 
 // What the world's ordinary levels share: the world's title card and no
 // overlay; the path picture at `pathAt`.
