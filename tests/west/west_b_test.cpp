@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/lvls/11-20/west.h"
 #include "game/lvls/core/blasting_charge.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
@@ -17,6 +18,7 @@ namespace {
 using game::LevelHarness;
 using game::LevelScene;
 using game::PlayResult;
+using game::SwipeScript;
 
 std::unique_ptr<LevelHarness> harness() {
     game::HarnessOptions o;
@@ -143,6 +145,203 @@ TEST(WestFamilies, ThrownChargeBlastsWhereItLandsAndLeavingStopsItsFlight) {
         EXPECT_EQ(c2->x, x);
         EXPECT_FALSE(c2->body->isActive());
     }
+}
+
+// --- The levels ----------------------------------------------------------------------
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
+    return s;
+}
+
+game::LevelDef westLevel(int n) {
+    switch (n) {
+        case 14: return game::westLevel14();
+        case 15: return game::westLevel15();
+        case 16: return game::westLevel16();
+        case 19: return game::westLevel19();
+        default: return game::westLevel20();
+    }
+}
+
+// The level entered and its title card tapped.
+std::unique_ptr<LevelHarness> playing(int n) {
+    auto h = harness();
+    h->addLevel(westLevel(n));
+    EXPECT_TRUE(h->enterLevel(n));
+    EXPECT_TRUE(h->tapTitleCard());
+    return h;
+}
+
+class WestBWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(WestBWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    auto h = playing(n);
+    const int before = game::myVars().currentLvl;
+    PlayResult r = h->play(s, 60000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms";
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    if (n == 16) {
+        EXPECT_LT(r.endMs, 25520);
+    }
+    if (n == 20) {
+        EXPECT_EQ(game::myVars().musicArrayNum, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(West, WestBWin, ::testing::Values(14, 15, 16, 19, 20),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    enum class Where { offPath, onPath, anywhere } where;
+    float minY = -1000;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class WestBDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(WestBDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = playing(c.level);
+    PlayResult r = h->play(s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind);
+    const size_t contacts = h->level()->pathContactCount();
+    if (c.where == DeathCase::Where::offPath) {
+        EXPECT_EQ(contacts, 0u) << c.name;
+    } else if (c.where == DeathCase::Where::onPath) {
+        EXPECT_GT(contacts, 0u) << c.name;
+    }
+    ASSERT_FALSE(r.track.empty());
+    EXPECT_GE(r.track.back().y, c.minY) << c.name;
+    EXPECT_FALSE(game::myVars().gameOn);
+}
+
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(
+    West, WestBDeath,
+    ::testing::Values(DeathCase{"Level14LeavesTheRoad", 14, "lvl14_off.swipes", W::offPath},
+                      DeathCase{"Level14Bottle", 14, "lvl14_bottle.swipes", W::onPath},
+                      DeathCase{"Level15FallsOffTheRoad", 15, "", W::offPath},
+                      DeathCase{"Level15Blast", 15, "lvl15_blast.swipes", W::onPath},
+                      DeathCase{"Level15Cactus", 15, "lvl15_cactus.swipes", W::onPath},
+                      DeathCase{"Level16FallsOffTheRoad", 16, "", W::offPath},
+                      DeathCase{"Level16KegBlows", 16, "lvl16_keg.swipes", W::onPath},
+                      DeathCase{"Level19FallsOffTheRoad", 19, "", W::offPath},
+                      DeathCase{"Level19Shot", 19, "lvl19_shot.swipes", W::onPath},
+                      DeathCase{"Level20Frame", 20, "", W::anywhere, 540},
+                      DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::anywhere},
+                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::anywhere}),
+    [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// The rest of a script, from a time of play on (play drops what lies
+// beyond its end).
+SwipeScript from(const SwipeScript& s, double ms) {
+    SwipeScript rest;
+    for (const game::ScriptAction& a : s.actions)
+        if (a.at >= ms) rest.actions.push_back(a);
+    return rest;
+}
+
+// Objects of one kind the level has made during play.
+size_t countOf(LevelScene* level, eng::ObjectKind kind, const std::string& tag, float width) {
+    size_t n = 0;
+    for (size_t i = 0; i < level->group()->numChildren(); ++i) {
+        const eng::DisplayObject* o = level->group()->child(i);
+        if (o->kind() == kind && o->myName == tag && o->width() == width) ++n;
+    }
+    return n;
+}
+
+TEST(WestBLevels, BottlesComeAtTheTapThenEverySevenSecondsOneAtATime) {
+    auto h = playing(14);
+    LevelScene* level = h->level();
+    auto bottles = [&] { return countOf(level, eng::ObjectKind::Image, "object", 16); };
+    EXPECT_EQ(bottles(), 1u);
+    SwipeScript s = script("lvl14.swipes");
+    h->play(s, 5900);
+    EXPECT_EQ(bottles(), 1u);
+    h->play(from(s, 5900), 6200);
+    EXPECT_EQ(bottles(), 0u);  // removed at the end of its flight
+    h->play(from(s, 6200), 7100);
+    EXPECT_EQ(bottles(), 1u);
+}
+
+TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndGivesTheMusicBack) {
+    auto h = harness();
+    h->addLevel(westLevel(16));
+    ASSERT_TRUE(h->enterLevel(16));
+    eng::Audio& audio = *h->engine().audio;
+    audio.setVolume(eng::Audio::kMusicChannel, 1);
+    h->kit().ms(3000);  // time on the title card does not count
+    ASSERT_TRUE(h->tapTitleCard());
+    LevelScene* level = h->level();
+    auto* keg = static_cast<eng::Sprite*>(level->object("deadlineSprite"));
+    ASSERT_NE(keg, nullptr);
+    EXPECT_TRUE(keg->isPlaying());
+    EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 0.3f);
+
+    PlayResult r = h->play(script("lvl16.swipes"), 30000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    EXPECT_FALSE(keg->isPlaying());
+    EXPECT_EQ(game::levelGlobals().timer("anotherTimer"), 0u);
+    const int frame = keg->frame();
+    h->kit().ms(1500);  // the win animation: no blast, the keg still
+    EXPECT_EQ(keg->frame(), frame);
+    ASSERT_TRUE(h->kit().waitForScene("winning", 3000));
+    EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 1.0f);
+}
+
+TEST(WestBLevels, KegBlowsAtItsLimitAfterTheTap) {
+    auto h = playing(16);
+    PlayResult r = h->play(script("lvl16_keg.swipes"), 30000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died);
+    EXPECT_NEAR(r.endMs, 25520, 40);
+}
+
+TEST(WestBLevels, ShotsEveryThreeSecondsFromTheThreeGunsAndNoneLeftBehind) {
+    auto h = playing(19);
+    LevelScene* level = h->level();
+    auto shots = [&] { return countOf(level, eng::ObjectKind::Circle, "object", 4); };
+    SwipeScript s = script("lvl19.swipes");
+    h->play(s, 2950);
+    EXPECT_EQ(shots(), 0u);
+    h->play(from(s, 2950), 3100);
+    EXPECT_EQ(shots(), 1u);
+    level->onHudButton("menu");
+    ASSERT_TRUE(h->kit().waitForScene("menu", 3000));
+    EXPECT_EQ(h->engine().tweens.count(), 0u);
+    EXPECT_EQ(game::levelGlobals().timer("spawnTimer"), 0u);
+}
+
+TEST(WestBLevels, GunslingerFiresEightBulletsABurstAndStaysInItsCorner) {
+    auto h = playing(20);
+    LevelScene* level = h->level();
+    auto bullets = [&] { return countOf(level, eng::ObjectKind::Circle, "", 6); };
+    eng::DisplayObject* boss = level->object("spikeBall");
+    ASSERT_NE(boss, nullptr);
+    SwipeScript s = script("lvl20.swipes");
+    h->play(s, 3950);
+    EXPECT_EQ(bullets(), 0u);
+    h->play(from(s, 3950), 8100);
+    EXPECT_EQ(bullets(), 8u);
+    h->play(from(s, 8100), 11900);
+    EXPECT_EQ(bullets(), 8u);
+    EXPECT_FLOAT_EQ(boss->x, 270);
+    EXPECT_FLOAT_EQ(boss->y, 60);
+    EXPECT_GT(boss->rotation, 359);
 }
 
 }  // namespace

@@ -1,14 +1,44 @@
-// Level 14.
+// Level 14: bottles thrown across the saloon from the right, one every
+// seven seconds, while the road loops out through the room and back.
 #include "game/lvls/11-20/west.h"
+#include "game/lvls/core/crossing_hazard.h"
+#include "game/lvls/core/timed_spawner.h"
 
 namespace game {
 
+namespace {
+
+constexpr const char* kBottle = "Images/lvlImages/bar/West/bottle.png";
+
+void throwBottle(LevelScene& level) {
+    CrossingHazardDef bottle;
+    bottle.look.picture = kBottle;
+    bottle.look.size = Size2{16, 50};
+    bottle.startX = 360.f;
+    bottle.startY = Coord(100, 300);
+    bottle.endX = -40.f;
+    bottle.endY = Coord(200, 360);
+    bottle.timeMs = 6000;
+    bottle.rotation = -1200;
+    launchCrossingHazard(level, bottle);
+}
+
+}  // namespace
+
 LevelDef westLevel14() {
-    LevelDef def;
-    def.levelNumber = 14;
-    def.titleString = "Level 14: Saloon Fight";
-    def.heroStart = {28, 178};
-    def.flowerPosition = eng::Vec2{65, 28};
+    const eng::ScreenMetrics& s = westLayout();
+    LevelDef def = westPathLevel(14, "Level 14: Saloon Fight", "c", {28, 178}, {65, 28});
+    def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 15};
+    def.onBuild.belowGoal = [](LevelScene& level) { traceOnce(level, kBottle); };
+    def.onStart = [](LevelScene& level) {
+        TimedSpawnerDef spawner;
+        spawner.spawn = throwBottle;
+        spawner.periodMs = 7000;
+        spawner.handle = "spawnTimer1";
+        spawner.firstAtStart = true;
+        startTimedSpawner(level, spawner);
+    };
+    stopSpawnerOnLeave(def, "spawnTimer1");
     return def;
 }
 

@@ -1,14 +1,50 @@
-// Level 15.
+// Level 15: lit dynamite falls from above the screen every seven seconds
+// and blows up where it lands; the road runs over a cactus and round by
+// the right, through the landing band.
 #include "game/lvls/11-20/west.h"
+#include "game/lvls/core/blasting_charge.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/core/timed_spawner.h"
 
 namespace game {
 
+namespace {
+
+void dropCharge(LevelScene& level) {
+    eng::Random& r = level.engine->random;
+    const float x = float(r.range(1, 300));
+    const float y = float(r.range(-200, -30));
+    eng::Sprite* charge = makeBlastingCharge(level, {x, y});
+    eng::TweenProps fall;
+    fall.y = 400;
+    fall.rotation = float(r.range(-500, 500));
+    throwCharge(level, charge, fall, true);
+    lightFuse(level, charge);
+}
+
+}  // namespace
+
 LevelDef westLevel15() {
-    LevelDef def;
-    def.levelNumber = 15;
-    def.titleString = "Level 15: Dynamite Drop";
-    def.heroStart = {56, 205};
-    def.flowerPosition = eng::Vec2{35, 78};
+    LevelDef def = westPathLevel(15, "Level 15: Dynamite Drop", "d", {56, 205}, {35, 78});
+    def.ownSounds = {kWickSound, kExplosionSound};
+    def.onBuild.belowGoal = [](LevelScene& level) {
+        StaticHazardDef cactus;
+        cactus.picture = kCactus2;
+        cactus.position = {level.layout().centerX + 20, 350};
+        cactus.keepAs = "img";
+        staticHazard(level, cactus);
+    };
+    def.onStart = [](LevelScene& level) {
+        TimedSpawnerDef spawner;
+        spawner.spawn = dropCharge;
+        spawner.periodMs = 7000;
+        spawner.handle = "spawnTimer";
+        spawner.firstAtStart = true;
+        startTimedSpawner(level, spawner);
+    };
+    def.leaveCleanup.will = chargeCleanup();
+    stopSpawnerOnLeave(def, "spawnTimer");
     return def;
 }
 

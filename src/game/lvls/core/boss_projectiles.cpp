@@ -1,0 +1,84 @@
+#include "game/lvls/core/boss_projectiles.h"
+
+#include "game/lvls/core/effect_loop.h"
+#include "game/lvls/core/level_globals.h"
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kToggleHandle = "delayTimer";
+
+}  // namespace
+
+void startBossProjectiles(LevelScene& level, const BossProjectilesDef& def) {
+    eng::Timers& timers = level.engine->timers;
+    BossAttack& attack = level.local<BossAttack>();
+    timers.cancel(&attack.fireTimer);
+    attack.fireTimer = timers.every(def.periodMs, level.guarded([&level, def] { bossProjectileStep(level, def); }));
+    if (def.gated) {
+        LevelGlobals& g = levelGlobals();
+        g.cancelTimer(timers, kToggleHandle);
+        g.timer(kToggleHandle) =
+            timers.every(def.togglePeriodMs, level.guarded([&level, def] { attackToggle(level, def); }));
+    }
+}
+
+void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
+    BossAttack& attack = level.local<BossAttack>();
+    if (def.gated && !attack.isShooting) return;
+    eng::DisplayObject* boss = level.object("spikeBall");
+    eng::DisplayObject* hero = level.hero();
+    if (!boss || !def.look) return;
+    eng::Engine& e = *level.engine;
+    for (int i = 0; i < def.count; ++i) {
+        eng::DisplayObject* p = def.look(level, {boss->x + def.offset.x, boss->y + def.offset.y});
+        if (!p) continue;
+        eng::BodyDef bd;
+        bd.type = eng::BodyType::Dynamic;
+        bd.shape = def.shape;
+        bd.density = def.density;
+        e.physics.addBody(p, bd);
+        if (p->body) {
+            p->body->setGravityScale(def.gravityScale);
+            if (def.continuousCollision) p->body->setBullet(true);
+            if (def.launch) {
+                def.launch(level, p);
+            } else if (hero && def.aimFactor != 0) {
+                p->body->setLinearVelocity(def.aimFactor * (hero->x - p->x), def.aimFactor * (hero->y - p->y));
+            }
+        }
+        p->myName = def.tag;
+        if (!def.sound.empty()) playOnce(level, def.sound);
+        if (def.removeAfterMs) {
+            eng::Handle<eng::DisplayObject> h(p);
+            attack.removals.push_back(e.timers.after(*def.removeAfterMs, level.guarded([h] {
+                if (h) h->removeSelf();
+            })));
+        }
+    }
+}
+
+void attackToggle(LevelScene& level, const BossProjectilesDef& def) {
+    BossAttack& attack = level.local<BossAttack>();
+    if (attack.isShooting) {
+        attack.isShooting = false;
+        if (!def.reloadSound.empty()) playOnce(level, def.reloadSound);
+    } else {
+        attack.isShooting = true;
+    }
+}
+
+void stopBossFire(LevelScene& level) { level.engine->timers.cancel(&level.local<BossAttack>().fireTimer); }
+
+void stopBossAttack(LevelScene& level) {
+    eng::Timers& timers = level.engine->timers;
+    BossAttack& attack = level.local<BossAttack>();
+    timers.cancel(&attack.fireTimer);
+    for (eng::TimerId& id : attack.removals) timers.cancel(&id);
+    attack.removals.clear();
+    levelGlobals().cancelTimer(timers, kToggleHandle);
+}
+
+}  // namespace game
