@@ -39,8 +39,13 @@ void registerWestLevels() {
     registerLevel(11, westLevel11);
     registerLevel(12, westLevel12);
     registerLevel(13, westLevel13);
+    registerLevel(14, westLevel14);
+    registerLevel(15, westLevel15);
+    registerLevel(16, westLevel16);
     registerLevel(17, westLevel17);
     registerLevel(18, westLevel18);
+    registerLevel(19, westLevel19);
+    registerLevel(20, westLevel20);
 }
 
 }  // namespace game
