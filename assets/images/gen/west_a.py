@@ -298,10 +298,11 @@ RAMP_UPPER = ((-16, 170), (152, 226))
 RAMP_LOWER = ((236, 262), (112, 320))
 
 
-def ramp_svg(ends, centre, seed):
-    """A ramp on a 320 x 480 canvas drawn centred on `centre`."""
-    svg = Svg(W, H)
-    dx, dy = centre[0] - 160, centre[1] - 240
+def ramp_svg(ends, centre, size, seed):
+    """A ramp on a canvas of `size` drawn centred on `centre`."""
+    w, h = size
+    svg = Svg(w, h)
+    dx, dy = centre[0] - w / 2.0, centre[1] - h / 2.0
     (ax, ay), (bx, by) = ends
     svg.add(barbed_beam(svg, ax - dx, ay - dy, bx - dx, by - dy, 14, seed))
     return svg.render()
@@ -319,5 +320,5 @@ IMAGES["Images/lvlImages/bar/West/track.png"] = track_svg
 IMAGES["Images/lvlImages/bar/West/trackUlay.png"] = track_outline_svg
 IMAGES["Images/lvlImages/bar/Desert/instruction6.png"] = instruction6_svg
 IMAGES["Images/lvlImages/bar/West/wagonWheel.png"] = wagon_wheel_svg
-IMAGES["Images/lvlImages/bar/West/lvl33Platform.png"] = lambda: ramp_svg(RAMP_LOWER, (180, 260), 17)
-IMAGES["Images/lvlImages/bar/West/lvl33Platform2.png"] = lambda: ramp_svg(RAMP_UPPER, (160, 240), 18)
+IMAGES["Images/lvlImages/bar/West/lvl33Platform.png"] = lambda: ramp_svg(RAMP_LOWER, (180, 260), (160, 140), 17)
+IMAGES["Images/lvlImages/bar/West/lvl33Platform2.png"] = lambda: ramp_svg(RAMP_UPPER, (160, 240), (356, 140), 18)

@@ -24,8 +24,8 @@ LevelDef westLevel18();
 LevelDef westLevel19();
 LevelDef westLevel20();
 
-// What the ordinary West levels share: the world's title card and the
-// overlay "Images/lvlRand/West/<letter>.png" at alpha 0.18.
+// What the ordinary West levels share: the world's title card and one of
+// the world's overlay textures (by its letter) at alpha 0.18.
 LevelDef westPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                        eng::Vec2 flower);
 
