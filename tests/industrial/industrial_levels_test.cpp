@@ -55,7 +55,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -107,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              DeathCase{"Level25Gear", 25, "lvl25_gear.swipes", W::anywhere},
                              // Left alone, the hero sinks off the walkway; or it waits in a saw's lane.
                              DeathCase{"Level26FallsOff", 26, "", W::offPath},
-                             DeathCase{"Level26Saw", 26, "lvl26_saw.swipes", W::onPath}),
+                             DeathCase{"Level26Saw", 26, "lvl26_saw.swipes", W::onPath},
+                             // Left alone, the hero sinks into the machine; or a smasher finds it.
+                             DeathCase{"Level27SinksIntoTheMachine", 27, "", W::onPath},
+                             DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -150,6 +153,12 @@ const std::vector<Plan>& plans() {
                               {220, 436}, {300, 430, 25800}, {296, 360}}},
         // Waiting in the upper lane: the saw comes.
         {"lvl26_saw.swipes", 26, {{40, 60}, {130, 44}, {230, 50}, {256, 140, 30000}}, false},
+        // Down into the machine, under the first smasher as it climbs clear, a wait for the second,
+        // then along the belt and out.
+        {"lvl27.swipes", 27, {{73, 258, 0, 12, 30}, {140, 260, 6800, 10, 30}, {230, 262, 0, 12, 40},
+                              {255, 325}, {267, 370}}},
+        // Straight along the belt: the first smasher comes down.
+        {"lvl27_smasher.swipes", 27, {{73, 258, 0, 12, 30}, {140, 260, 30000, 10}}, false},
         // Up the climb and waiting there: the lower hammer's next slam.
         {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };

@@ -42,6 +42,10 @@ WALKWAYS = {
         ([(30, 100), (40, 58), (130, 42), (230, 48), (258, 100), (258, 190), (230, 240), (110, 246),
           (104, 330), (116, 430), (220, 440), (300, 430), (296, 352)], 44),
     ]),
+    27: ((0, 0), [
+        # down into the machine, along its belt under the two smashers, out to the flower
+        ([(73, 100), (73, 260), (223, 260), (255, 325), (267, 372)], 48),
+    ]),
     24: ((-1, 0), [
         # a zigzag catwalk through each hammer's sweep in turn
         # with a safe landing between one sweep and the next
@@ -257,6 +261,56 @@ def saw_sheet_svg():
     return svg.render()
 
 
+# The machine block of level 27 sits with its top-left corner at (8.5, 112.5)
+# on screen; its channel follows the walkway with room for the hero.
+ZONE_AT = (8.5, 112.5)
+ZONE_CHANNEL = [(73, 40), (73, 260), (223, 260), (255, 330), (270, 420)]
+ZONE_CHANNEL_WIDTH = 104
+
+
+def machine_zone_svg():
+    w, h = 241, 275
+    svg = Svg(w, h)
+    ox, oy = ZONE_AT
+    d = smooth_open([(x - ox, y - oy) for x, y in ZONE_CHANNEL])
+    cut = svg.mask('<rect width="%d" height="%d" fill="#fff"/>%s' % (
+        w, h, stroke(d, ZONE_CHANNEL_WIDTH, "#000")))
+    rng = Rng(27)
+    out = [rrect(2, 2, w - 4, h - 4, 12, svg.soft(darken(STEEL, 0.42)), 3)]
+    # panels, pipes and warning paint on the machine's face
+    for y in range(18, h, 46):
+        out.append(line(8, y, w - 8, y, 2, darken(STEEL, 0.6)))
+    for _ in range(14):
+        x, y = rng.uniform(14, w - 14), rng.uniform(14, h - 14)
+        out.append(circle(x, y, 2, "#e4e9ee", 0.8))
+    for x0, y0 in ((20, 150), (150, 30), (60, 240)):
+        out.append(circle(x0, y0, 15, svg.soft(RUST), 2.5))
+        out.append(circle(x0, y0, 5, INK, 0))
+    stripes = "".join(poly([(x, 0), (x + 9, 0), (x - 9, 18), (x - 18, 18)], WARM, 0) for x in range(0, w + 20, 20))
+    out.append(group(stripes, transform="translate(0 %d)" % (h - 22), extra='opacity="0.9"'))
+    # the channel's rim, so the edge that kills reads clearly
+    out.append(stroke(d, ZONE_CHANNEL_WIDTH + 6, WARM, 'opacity="0.9"'))
+    svg.add(group("".join(out), extra='mask="%s"' % cut))
+    return svg.render()
+
+
+def smasher_svg():
+    """A piston rod hanging from above with a heavy stamping block at its foot."""
+    w, h = 48, 321
+    svg = Svg(w, h)
+    c = w / 2.0
+    out = [rrect(c - 9, 0, 18, h - 50, 3, svg.hgrad(darken(STEEL, 0.2), lighten(STEEL, 0.2)), 2.5)]
+    for y in range(20, h - 60, 40):
+        out.append(line(c - 8, y, c + 8, y, 1.5, darken(STEEL, 0.35)))
+    out.append(rrect(2, h - 62, w - 4, 58, 6, svg.soft(darken(STEEL, 0.3)), 3))
+    stripes = "".join(poly([(x, h - 22), (x + 7, h - 22), (x - 1, h - 8), (x - 8, h - 8)], WARM, 0)
+                      for x in range(6, w, 12))
+    out.append(group(stripes, extra='clip-path="%s"' % svg.clip(rrect(4, h - 24, w - 8, 18, 3, "#000", 0))))
+    out.append(rrect(6, h - 58, w - 12, 6, 3, "#ffffff", 0, extra='opacity="0.3"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -269,6 +323,8 @@ IMAGES["Images/lvlImages/lvl23.png"] = lambda: pad_svg(76, 60, 23)
 IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)
 IMAGES[_BAR + "medCrossUL.png"] = lambda: cross_svg(132, 60, 34, outline=True)
 IMAGES[_BAR + "sawSprite.png"] = saw_sheet_svg
+IMAGES[_BAR + "lvl29.png"] = machine_zone_svg
+IMAGES[_BAR + "smasher.png"] = smasher_svg
 IMAGES[_BAR + "hammerA.png"] = hammer_mount_svg
 IMAGES[_BAR + "hammerB.png"] = hammer_arm_svg
 IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12, 5, darken(STEEL, 0.2))

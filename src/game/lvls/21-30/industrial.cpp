@@ -24,6 +24,7 @@ void registerIndustrialLevels() {
     registerLevel(24, industrialLevel24);
     registerLevel(25, industrialLevel25);
     registerLevel(26, industrialLevel26);
+    registerLevel(27, industrialLevel27);
 }
 
 }  // namespace game

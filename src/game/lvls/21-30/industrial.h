@@ -15,6 +15,7 @@ LevelDef industrialLevel23();
 LevelDef industrialLevel24();
 LevelDef industrialLevel25();
 LevelDef industrialLevel26();
+LevelDef industrialLevel27();
 
 // What the world's ordinary levels share: the world's title card and no
 // overlay; the path picture at `pathAt`.
