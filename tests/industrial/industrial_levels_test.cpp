@@ -55,7 +55,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 29),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              DeathCase{"Level26Saw", 26, "lvl26_saw.swipes", W::onPath},
                              // Left alone, the hero sinks into the machine; or a smasher finds it.
                              DeathCase{"Level27SinksIntoTheMachine", 27, "", W::onPath},
-                             DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::onPath}),
+                             DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::onPath},
+                             // Left alone, the hero sinks off the walkway; the closed gate kills.
+                             DeathCase{"Level29FallsOff", 29, "", W::offPath},
+                             DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -159,6 +162,12 @@ const std::vector<Plan>& plans() {
                               {255, 325}, {267, 370}}},
         // Straight along the belt: the first smasher comes down.
         {"lvl27_smasher.swipes", 27, {{73, 258, 0, 12, 30}, {140, 260, 30000, 10}}, false},
+        // Round by the wheels to the lever, back across the middle once the gate has dropped, up
+        // through it to the flower.
+        {"lvl29.swipes", 29, {{118, 294}, {156, 368}, {214, 320}, {260, 232}, {262, 140}, {258, 96, 0, 8},
+                              {200, 190}, {120, 212}, {52, 212, 0, 12}, {48, 150}, {47, 66}}},
+        // Straight up at the closed gate.
+        {"lvl29_gate.swipes", 29, {{52, 150, 20000, 8}}, false},
         // Up the climb and waiting there: the lower hammer's next slam.
         {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };

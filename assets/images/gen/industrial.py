@@ -46,6 +46,14 @@ WALKWAYS = {
         # down into the machine, along its belt under the two smashers, out to the flower
         ([(73, 100), (73, 260), (223, 260), (255, 325), (267, 372)], 48),
     ]),
+    29: ((0, 0), [
+        # down between the two wheels and up to the lever ...
+        ([(59, 214), (118, 296), (156, 372), (214, 320), (262, 232), (266, 136), (252, 96)], 44),
+        # ... back across the middle ...
+        ([(262, 160), (190, 194), (120, 214), (59, 214)], 40),
+        # ... and up through the gate to the flower
+        ([(50, 214), (48, 150), (47, 60)], 44),
+    ]),
     24: ((-1, 0), [
         # a zigzag catwalk through each hammer's sweep in turn
         # with a safe landing between one sweep and the next
