@@ -45,6 +45,23 @@ game::LevelDef bareLevel() {
     return def;
 }
 
+// The level entered and its title card tapped.
+std::unique_ptr<LevelHarness> playing(const game::LevelDef& def) {
+    auto h = harness();
+    h->addLevel(def);
+    EXPECT_TRUE(h->enterLevel(def.levelNumber));
+    EXPECT_TRUE(h->tapTitleCard());
+    return h;
+}
+
+// The bare level with a charge made at the tap, and the charge's clean-up.
+game::LevelDef chargeLevel(game::LevelHook atTap) {
+    game::LevelDef def = bareLevel();
+    def.onStart = std::move(atTap);
+    def.leaveCleanup.will = game::chargeCleanup();
+    return def;
+}
+
 struct SpawnCount {
     int made = 0;
 };
@@ -53,15 +70,12 @@ TEST(WestFamilies, SpawnerFirstAtTheTapThenEveryPeriodAndStopsWhenLeft) {
     for (bool first : {true, false}) {
         auto h = harness();
         game::LevelDef def = bareLevel();
-        def.onStart = [first](LevelScene& level) {
-            game::TimedSpawnerDef s;
-            s.spawn = [](LevelScene& l) { ++l.local<SpawnCount>().made; };
-            s.periodMs = 1000;
-            s.handle = "spawnTimer1";
-            s.firstAtStart = first;
-            game::startTimedSpawner(level, s);
-        };
-        game::stopSpawnerOnLeave(def, "spawnTimer1");
+        game::TimedSpawnerDef s;
+        s.spawn = [](LevelScene& l) { ++l.local<SpawnCount>().made; };
+        s.periodMs = 1000;
+        s.handle = "spawnTimer1";
+        s.firstAtStart = first;
+        game::addTimedSpawner(def, s);
         h->addLevel(def);
         ASSERT_TRUE(h->enterLevel(kBareLevel));
         LevelScene* level = h->level();
@@ -79,17 +93,11 @@ TEST(WestFamilies, SpawnerFirstAtTheTapThenEveryPeriodAndStopsWhenLeft) {
 }
 
 TEST(WestFamilies, ChargeIsHarmlessUntilItsBlastThenGone) {
-    auto h = harness();
-    game::LevelDef def = bareLevel();
-    def.onStart = [](LevelScene& level) {
+    auto h = playing(chargeLevel([](LevelScene& level) {
         eng::Sprite* c = game::makeBlastingCharge(level, {200, 240}, "charge");
         game::startFuseTimer(level, c);
         game::lightFuse(level, c);
-    };
-    def.leaveCleanup.will = game::chargeCleanup();
-    h->addLevel(def);
-    ASSERT_TRUE(h->enterLevel(kBareLevel));
-    ASSERT_TRUE(h->tapTitleCard());
+    }));
     LevelScene* level = h->level();
     auto* charge = static_cast<eng::Sprite*>(level->object("charge"));
     ASSERT_NE(charge, nullptr);
@@ -105,17 +113,12 @@ TEST(WestFamilies, ChargeIsHarmlessUntilItsBlastThenGone) {
 }
 
 TEST(WestFamilies, ThrownChargeBlastsWhereItLandsAndLeavingStopsItsFlight) {
-    auto h = harness();
-    game::LevelDef def = bareLevel();
-    def.onStart = [](LevelScene& level) {
+    const game::LevelDef def = chargeLevel([](LevelScene& level) {
         eng::Sprite* c = game::makeBlastingCharge(level, {-44, 160}, "charge");
         game::throwCharge(level, c, {.x = 20, .y = 100, .rotation = 400});
         game::lightFuse(level, c);
-    };
-    def.leaveCleanup.will = game::chargeCleanup();
-    h->addLevel(def);
-    ASSERT_TRUE(h->enterLevel(kBareLevel));
-    ASSERT_TRUE(h->tapTitleCard());
+    });
+    auto h = playing(def);
     LevelScene* level = h->level();
     eng::Handle<eng::DisplayObject> charge(level->object("charge"));
 
@@ -130,10 +133,7 @@ TEST(WestFamilies, ThrownChargeBlastsWhereItLandsAndLeavingStopsItsFlight) {
     EXPECT_FALSE(charge);
 
     // A second attempt left in mid-flight: the stick stops, no blast.
-    auto h2 = harness();
-    h2->addLevel(def);
-    ASSERT_TRUE(h2->enterLevel(kBareLevel));
-    ASSERT_TRUE(h2->tapTitleCard());
+    auto h2 = playing(def);
     eng::Handle<eng::DisplayObject> c2(h2->level()->object("charge"));
     h2->play({}, 1000);
     h2->level()->onHudButton("retry");
@@ -166,14 +166,7 @@ game::LevelDef westLevel(int n) {
     }
 }
 
-// The level entered and its title card tapped.
-std::unique_ptr<LevelHarness> playing(int n) {
-    auto h = harness();
-    h->addLevel(westLevel(n));
-    EXPECT_TRUE(h->enterLevel(n));
-    EXPECT_TRUE(h->tapTitleCard());
-    return h;
-}
+std::unique_ptr<LevelHarness> playing(int n) { return playing(westLevel(n)); }
 
 class WestBWin : public ::testing::TestWithParam<int> {};
 

@@ -35,16 +35,13 @@ LevelDef westLevel15() {
         cactus.keepAs = "img";
         staticHazard(level, cactus);
     };
-    def.onStart = [](LevelScene& level) {
-        TimedSpawnerDef spawner;
-        spawner.spawn = dropCharge;
-        spawner.periodMs = 7000;
-        spawner.handle = "spawnTimer";
-        spawner.firstAtStart = true;
-        startTimedSpawner(level, spawner);
-    };
+    TimedSpawnerDef spawner;
+    spawner.spawn = dropCharge;
+    spawner.periodMs = 7000;
+    spawner.handle = "spawnTimer";
+    spawner.firstAtStart = true;
     def.leaveCleanup.will = chargeCleanup();
-    stopSpawnerOnLeave(def, "spawnTimer");
+    addTimedSpawner(def, spawner);
     return def;
 }
 

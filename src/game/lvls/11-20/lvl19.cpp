@@ -41,14 +41,11 @@ LevelDef westLevel19() {
         const float right = float(r.range(10, 400));
         level.local<Guns>().origins = {{top, -40}, {-30, left}, {360, right}};
     };
-    def.onStart = [](LevelScene& level) {
-        TimedSpawnerDef spawner;
-        spawner.spawn = fireAtHero;
-        spawner.periodMs = 3000;
-        spawner.handle = "spawnTimer";
-        startTimedSpawner(level, spawner);
-    };
-    stopSpawnerOnLeave(def, "spawnTimer");
+    TimedSpawnerDef spawner;
+    spawner.spawn = fireAtHero;
+    spawner.periodMs = 3000;
+    spawner.handle = "spawnTimer";
+    addTimedSpawner(def, spawner);
     def.leaveCleanup.did.tweenTags = {"killThis"};
     return def;
 }

@@ -26,4 +26,12 @@ void stopSpawnerOnLeave(LevelDef& def, const std::string& handle) {
     def.leaveCleanup.will.timers.push_back(handle);
 }
 
+void addTimedSpawner(LevelDef& def, const TimedSpawnerDef& spawner) {
+    def.onStart = [before = def.onStart, spawner](LevelScene& level) {
+        if (before) before(level);
+        startTimedSpawner(level, spawner);
+    };
+    if (!spawner.handle.empty()) stopSpawnerOnLeave(def, spawner.handle);
+}
+
 }  // namespace game

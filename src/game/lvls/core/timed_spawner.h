@@ -37,4 +37,8 @@ eng::TimerId startTimedSpawner(LevelScene& level, const TimedSpawnerDef& def);
 // The clean-up step that stops a spawner kept under a game-wide name.
 void stopSpawnerOnLeave(LevelDef& def, const std::string& handle);
 
+// Both in one: the spawner started at the tap (after any start hook the
+// record already has) and stopped by its handle when the level is left.
+void addTimedSpawner(LevelDef& def, const TimedSpawnerDef& spawner);
+
 }  // namespace game
