@@ -220,6 +220,9 @@ TEST_P(WestBDeath, Kills) {
     ASSERT_FALSE(r.track.empty());
     EXPECT_GE(r.track.back().y, c.minY) << c.name;
     EXPECT_FALSE(game::myVars().gameOn);
+    if (c.level == 20) {
+        EXPECT_EQ(game::myVars().musicArrayNum, 11);  // the boss track stays
+    }
 }
 
 using W = DeathCase::Where;
@@ -270,6 +273,24 @@ TEST(WestBLevels, BottlesComeAtTheTapThenEverySevenSecondsOneAtATime) {
     EXPECT_EQ(bottles(), 0u);  // removed at the end of its flight
     h->play(from(s, 6200), 7100);
     EXPECT_EQ(bottles(), 1u);
+}
+
+TEST(WestBLevels, WickHissesWhileAStickFallsThenTheBlastThenSilenceWhenLeft) {
+    auto h = playing(15);
+    LevelScene* level = h->level();
+    eng::Audio& audio = *h->engine().audio;
+    ASSERT_NE(level->sound(game::kWickSound), 0u);
+    ASSERT_NE(level->sound(game::kExplosionSound), 0u);
+    EXPECT_EQ(audio.playing(eng::Audio::kEffectChannel), level->sound(game::kWickSound));
+    SwipeScript s = script("lvl15.swipes");
+    h->play(s, game::kChargeFuseMs + 100);
+    EXPECT_EQ(audio.playing(eng::Audio::kEffectChannel), level->sound(game::kExplosionSound));
+    h->play(from(s, game::kChargeFuseMs + 100), 7100);  // the second stick is falling
+    EXPECT_EQ(audio.playing(eng::Audio::kEffectChannel), level->sound(game::kWickSound));
+    level->onHudButton("retry");
+    h->kit().ms(100);
+    EXPECT_EQ(audio.state(eng::Audio::kEffectChannel), eng::ChannelState::Idle);
+    EXPECT_EQ(game::levelGlobals().timer("spawnTimer"), 0u);
 }
 
 TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndGivesTheMusicBack) {
