@@ -16,6 +16,8 @@ void startBossProjectiles(LevelScene& level, const BossProjectilesDef& def) {
     eng::Timers& timers = level.engine->timers;
     BossAttack& attack = level.local<BossAttack>();
     timers.cancel(&attack.fireTimer);
+    // Made before the toggle, so when both fall due in one frame the step
+    // runs first: a burst's shots start one tick after shooting is switched on.
     attack.fireTimer = timers.every(def.periodMs, level.guarded([&level, def] { bossProjectileStep(level, def); }));
     if (def.gated) {
         LevelGlobals& g = levelGlobals();
