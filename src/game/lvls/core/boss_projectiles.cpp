@@ -55,8 +55,9 @@ void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
         if (!def.sound.empty()) playOnce(level, def.sound);
         if (def.removeAfterMs) {
             eng::Handle<eng::DisplayObject> h(p);
-            attack.removals.push_back(e.timers.after(*def.removeAfterMs, level.guarded([h] {
+            attack.removals.push_back(e.timers.after(*def.removeAfterMs, level.guarded([&level, h, def] {
                 if (h) h->removeSelf();
+                if (def.onRemoved) def.onRemoved(level);
             })));
         }
     }

@@ -32,6 +32,7 @@ struct BossProjectilesDef {
     std::function<void(LevelScene&, eng::DisplayObject*)> launch;
     std::string sound;  // once per projectile, any free channel
     std::optional<float> removeAfterMs;
+    LevelHook onRemoved;  // after each timed removal (a console line ...)
     std::string reloadSound;
 };
 
