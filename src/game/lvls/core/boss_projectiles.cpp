@@ -55,6 +55,7 @@ void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
         if (!def.sound.empty()) playOnce(level, def.sound);
         if (def.removeAfterMs) {
             eng::Handle<eng::DisplayObject> h(p);
+            std::erase_if(attack.removals, [&e](eng::TimerId id) { return !e.timers.pending(id); });
             attack.removals.push_back(e.timers.after(*def.removeAfterMs, level.guarded([&level, h, def] {
                 if (h) h->removeSelf();
                 if (def.onRemoved) def.onRemoved(level);
