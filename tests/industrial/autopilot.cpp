@@ -53,7 +53,8 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         const Waypoint& w = route[wp];
         float ex = w.x - now.x, ey = w.y - now.y;
         float dist = std::hypot(ex, ey);
-        if (dist < w.reach && t >= w.holdUntilMs && wp + 1 < route.size()) {
+        const bool waited = t >= w.holdUntilMs && (!w.until || (h.level() && w.until(*h.level())));
+        if (dist < w.reach && waited && wp + 1 < route.size()) {
             ++wp;
             continue;
         }

@@ -3,6 +3,7 @@
 // swipes at human pace, and hands back what it did as a swipe script.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,15 @@
 namespace industrial_test {
 
 struct Waypoint {
+    Waypoint(float x_, float y_, float hold = 0, float reach_ = 14, float speed_ = 30,
+             std::function<bool(game::LevelScene&)> until_ = {})
+        : x(x_), y(y_), holdUntilMs(hold), reach(reach_), speed(speed_), until(std::move(until_)) {}
     float x = 0, y = 0;
     float holdUntilMs = 0;  // stay here until then (0: move on once reached)
     float reach = 14;       // how close counts as reached
     float speed = 30;       // points per second to travel at
+    // Also wait here until this holds (a boss out of the way ...).
+    std::function<bool(game::LevelScene&)> until;
 };
 
 struct AutopilotRun {

@@ -53,9 +53,13 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
                                              << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    // The boss's win hands the music over to the next world's track.
+    if (n == 30) {
+        EXPECT_EQ(game::myVars().musicArrayNum, 4);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 29),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 29, 30),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -113,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::onPath},
                              // Left alone, the hero sinks off the walkway; the closed gate kills.
                              DeathCase{"Level29FallsOff", 29, "", W::offPath},
-                             DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::onPath}),
+                             DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::onPath},
+                             // The Industrialist's arena: the frame below the screen, the barrier line.
+                             DeathCase{"Level30Frame", 30, "", W::anywhere},
+                             DeathCase{"Level30Barrier", 30, "lvl30_barrier.swipes", W::anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -126,6 +133,14 @@ struct Plan {
     std::vector<Waypoint> route;
     bool mustWin = true;
 };
+
+bool bossHeadsRight(game::LevelScene& level) {
+    static float lastX = 0;
+    const eng::DisplayObject* boss = level.object("spikeBall");
+    const bool right = boss && boss->x > 180 && boss->x > lastX;
+    if (boss) lastX = boss->x;
+    return right;
+}
 
 const std::vector<Plan>& plans() {
     static const std::vector<Plan> p = {
@@ -168,6 +183,14 @@ const std::vector<Plan>& plans() {
                               {200, 190}, {120, 212}, {52, 212, 0, 12}, {48, 150}, {47, 66}}},
         // Straight up at the closed gate.
         {"lvl29_gate.swipes", 29, {{52, 150, 20000, 8}}, false},
+        // Under the left barrier by the wall until the boss heads off to the right, up through the
+        // left gap, a wait above the barrier by the wall until it heads right again, then up to the
+        // flower.
+        {"lvl30.swipes", 30, {{18, 400, 0, 14}, {18, 400, 0, 16, 20, bossHeadsRight}, {92, 320, 0, 16, 45},
+                              {92, 250, 0, 14, 45}, {26, 205, 0, 14}, {26, 200, 0, 16, 20, bossHeadsRight},
+                              {45, 95, 0, 16, 45}, {40, 45}}},
+        // Straight up under the left barrier.
+        {"lvl30_barrier.swipes", 30, {{30, 240, 20000}}, false},
         // Up the climb and waiting there: the lower hammer's next slam.
         {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };

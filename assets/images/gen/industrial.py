@@ -319,6 +319,27 @@ def smasher_svg():
     return svg.render()
 
 
+def hat_svg():
+    """The Industrialist's stovepipe hat: soot-black with a brass band, a
+    gear badge and a pair of goggles pushed up on its brim."""
+    svg = Svg(78, 89)
+    black = svg.soft("#3a3f47")
+    out = [
+        path("M20,70 L23,10 Q39,4 55,10 L58,70 Z", black, 3),
+        rrect(21, 50, 36, 12, 2, svg.soft(WARM), 2.5),
+        path("M4,74 Q39,62 74,74 Q76,82 66,84 Q39,76 12,84 Q2,82 4,74 Z", black, 3),
+        gloss(30, 22, 3, 12, 0.35, 0),
+    ]
+    out.append(poly(gear_points(39, 6.5, 5, 8), svg.soft(lighten(WARM, 0.2)), 1.5))
+    out.append(circle(39, 39, 2, INK, 0))
+    for gx in (27, 51):
+        out.append(circle(gx, 69, 8, svg.soft(RUST), 2.5))
+        out.append(circle(gx, 69, 5, svg.soft("#9fd6e8"), 1.5))
+    out.append(line(35, 69, 43, 69, 2.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -335,6 +356,7 @@ IMAGES[_BAR + "lvl29.png"] = machine_zone_svg
 IMAGES[_BAR + "smasher.png"] = smasher_svg
 IMAGES[_BAR + "hammerA.png"] = hammer_mount_svg
 IMAGES[_BAR + "hammerB.png"] = hammer_arm_svg
-IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 30, 24, 12, 5, darken(STEEL, 0.2))
+IMAGES[_BAR + "medGeara.png"] = lambda: gear_svg(62, 62, 26, 20, 12, 5, darken(STEEL, 0.2))
+IMAGES[_BAR + "hat.png"] = hat_svg
 IMAGES[_BAR + "smlGear.png"] = lambda: gear_svg(35, 36, 17, 13, 9, 4, mix(STEEL, RUST, 0.35))
 IMAGES[_BAR + "gear.png"] = lambda: gear_svg(230, 230, 112, 96, 24, 6, darken(STEEL, 0.2))

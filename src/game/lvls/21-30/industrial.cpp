@@ -26,6 +26,7 @@ void registerIndustrialLevels() {
     registerLevel(26, industrialLevel26);
     registerLevel(27, industrialLevel27);
     registerLevel(29, industrialLevel29);
+    registerLevel(30, industrialLevel30);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ LevelDef industrialLevel25();
 LevelDef industrialLevel26();
 LevelDef industrialLevel27();
 LevelDef industrialLevel29();
+LevelDef industrialLevel30();
 
 // What the world's ordinary levels share: the world's title card and no
 // overlay; the path picture at `pathAt`.
