@@ -8,6 +8,7 @@
 
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/blasting_charge.h"
+#include "game/lvls/core/boss_projectiles.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/timed_spawner.h"
@@ -145,6 +146,48 @@ TEST(WestFamilies, ThrownChargeBlastsWhereItLandsAndLeavingStopsItsFlight) {
         EXPECT_EQ(c2->x, x);
         EXPECT_FALSE(c2->body->isActive());
     }
+}
+
+struct Removed {
+    int count = 0;
+};
+
+TEST(WestFamilies, BossProjectilesGoAfterTheirTimeAndLeavingCancelsEveryPendingRemoval) {
+    game::LevelDef def = bareLevel();
+    def.onBuild.belowGoal = [](LevelScene& level) {
+        level.keep("spikeBall", level.engine->display.newRect(level.group(), 250, 60, 20, 20));
+    };
+    def.onStart = [](LevelScene& level) {
+        game::BossProjectilesDef drop;
+        drop.periodMs = 300;
+        drop.look = [](LevelScene& l, eng::Vec2 at) -> eng::DisplayObject* {
+            eng::Circle* c = l.engine->display.newCircle(l.group(), at.x, at.y, 4);
+            c->id = "drop";
+            return c;
+        };
+        drop.shape = eng::shape::Circle{4};
+        drop.gravityScale = 0;
+        drop.removeAfterMs = 1000;
+        drop.onRemoved = [](LevelScene& l) { ++l.local<Removed>().count; };
+        game::startBossProjectiles(level, drop);
+    };
+    def.leaveCleanup.will.extra = game::stopBossAttack;
+    auto h = playing(def);
+    LevelScene* level = h->level();
+    auto drops = [&] {
+        size_t n = 0;
+        for (size_t i = 0; i < level->group()->numChildren(); ++i) n += level->group()->child(i)->id == "drop";
+        return n;
+    };
+    h->play({}, 1400);  // made at 300, 600, 900 and 1200; the first gone at 1300
+    EXPECT_EQ(drops(), 3u);
+    EXPECT_EQ(level->local<Removed>().count, 1);
+    EXPECT_EQ(level->object("spikeBall")->x, 250);
+
+    level->onHudButton("menu");
+    ASSERT_TRUE(h->kit().waitForScene("menu", 3000));
+    EXPECT_EQ(game::levelGlobals().timer("delayTimer"), 0u);
+    h->kit().ms(2000);  // nothing pending runs once the level is gone
 }
 
 // --- The levels ----------------------------------------------------------------------
