@@ -4,15 +4,8 @@
 #include "game/lvls/core/instruction_hint.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/screen_walls.h"
-#include "game/myvars.h"
 
 namespace game {
-
-const eng::ScreenMetrics& desertLayout() {
-    static const eng::ScreenMetrics standard{};
-    const eng::Engine* e = myVars().engine;
-    return e ? e->screen : standard;
-}
 
 LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                          eng::Vec2 flower) {

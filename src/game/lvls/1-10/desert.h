@@ -2,6 +2,7 @@
 // the scorpions and the Sand King).
 #pragma once
 
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_def.h"
 
 namespace game {
@@ -29,7 +30,5 @@ LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, en
 // The scorpion every hazard level of the world uses.
 constexpr const char* kScorpion = "Images/lvlImages/bar/Desert/scorpion.png";
 
-// The visible screen's layout values.
-const eng::ScreenMetrics& desertLayout();
 
 }  // namespace game

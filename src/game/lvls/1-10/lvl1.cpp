@@ -56,7 +56,7 @@ void buildBottomHint(LevelScene& level) {
 }  // namespace
 
 LevelDef desertLevel1() {
-    const eng::ScreenMetrics& s = desertLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def;
     def.levelNumber = 1;
     def.titleString = "Level 1: Training";

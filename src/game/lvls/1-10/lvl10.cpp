@@ -25,7 +25,7 @@ ArenaCorners arenaCorners(const eng::ScreenMetrics& s) {
 }  // namespace
 
 LevelDef desertLevel10() {
-    const eng::ScreenMetrics& s = desertLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = bossArena(10, BossLineage::A, 2);
     def.titleString = "Boss 10: Sand King";
     def.titleImageIndex = 1;

@@ -4,7 +4,7 @@
 namespace game {
 
 LevelDef desertLevel2() {
-    const eng::ScreenMetrics& s = desertLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = desertPathLevel(2, "Level 2: A Journey of a Thousand Miles", "b", {50, 240}, {290, 220});
     def.objectKillsOn = false;
     def.instructionHint = InstructionHint{"Images/lvlImages/bar/Desert/instruction4.png", {s.centerX, s.centerY}};

@@ -5,7 +5,7 @@
 namespace game {
 
 LevelDef desertLevel7() {
-    const eng::ScreenMetrics& s = desertLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = desertPathLevel(7, "Level 7: An Obstacle", "a", {54, 75}, {253, 320});
     def.instructionHint =
         InstructionHint{"Images/lvlImages/bar/Desert/instruction5.png", {s.centerX - 70, s.centerY + 110}};
