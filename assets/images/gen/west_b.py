@@ -30,7 +30,7 @@ ROADS = {
           (148, 98), (206, 72), (276, 70)], 48),
     ]),
     19: (15, [
-        # along the street, then up the side alley, bending round the water tower
+        # along the street, then up the side alley in long bends
         ([(240, 340), (190, 374), (130, 378), (84, 350), (62, 296), (66, 236), (96, 190), (112, 140),
           (90, 96), (60, 66), (44, 38)], 46),
     ]),
