@@ -112,8 +112,9 @@ def trail_svg(level):
     out += [stroke(d, w, RIM) for d, w, _ in curves]
     sand = svg.vgrad(lighten(SAND, 0.2), SAND_DEEP)
     out += [stroke(d, w - 5, sand) for d, w, _ in curves]
-    # grain over the sand, kept inside it
-    clip = svg.clip("".join(stroke(d, w - 5, "#000") for d, w, _ in curves))
+    # grain over the sand, kept inside it by a mask (a clip path would take
+    # each curve's fill, not its stroke)
+    inside = svg.mask("".join(stroke(d, w - 5, "#ffffff") for d, w, _ in curves))
     grain = svg.noise(0.8, 2, 40 + level, "#fff3d0", 1.3, -0.55)
     body = ['<rect width="%d" height="%d" filter="%s" opacity="0.7"/>' % (W, H, grain)]
     # a worn middle lane and scattered pebbles
@@ -132,7 +133,7 @@ def trail_svg(level):
             r = rng.uniform(1.2, 2.8)
             body.append(ellipse(x + nx * off, y + ny * off, r * 1.3, r, PEBBLE, 0,
                                 extra='opacity="%s"' % n(rng.uniform(0.35, 0.8))))
-    out.append(group(body, extra='clip-path="%s"' % clip))
+    out.append(group(body, extra='mask="%s"' % inside))
     # stones sitting on the edge
     for d, w, pts in curves:
         spots = sample(pts, 23)
