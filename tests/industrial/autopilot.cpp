@@ -51,16 +51,44 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         float dt = static_cast<float>(now.ms - before.ms) / 1000.f;
         float vx = dt > 0 ? (now.x - before.x) / dt : 0, vy = dt > 0 ? (now.y - before.y) / dt : 0;
         const Waypoint& w = route[wp];
-        float ex = w.x - now.x, ey = w.y - now.y;
-        float dist = std::hypot(ex, ey);
-        const bool waited = t >= w.holdUntilMs && (!w.until || (h.level() && w.until(*h.level())));
-        if (dist < w.reach && waited && wp + 1 < route.size()) {
-            ++wp;
-            continue;
+        float wx = 0, wy = 0;
+        if (w.orbit) {
+            if (t >= w.holdUntilMs && wp + 1 < route.size()) {
+                ++wp;
+                continue;
+            }
+            // Where the ridden point will be a moment from now, and how it moves.
+            const Waypoint* prev = wp > 0 && route[wp - 1].orbit ? &route[wp - 1] : nullptr;
+            float t0 = prev ? prev->holdUntilMs : 0;
+            auto at = [&](float ms) {
+                float k = prev && w.holdUntilMs > t0 ? std::clamp((ms - t0) / (w.holdUntilMs - t0), 0.f, 1.f) : 1.f;
+                float r = prev ? prev->radius + (w.radius - prev->radius) * k : w.radius;
+                float a = (w.orbit->phase + w.orbit->degPerSec * ms / 1000.f) * 3.14159265f / 180.f;
+                return std::pair{w.orbit->cx + r * std::cos(a), w.orbit->cy + r * std::sin(a)};
+            };
+            auto [px, py] = at(t + 250);
+            auto [qx, qy] = at(t + 350);
+            float fx = (qx - px) * 10, fy = (qy - py) * 10;
+            wx = fx + (px - now.x) * 2.f;
+            wy = fy + (py - now.y) * 2.f;
+            float m = std::hypot(wx, wy);
+            if (m > w.speed) {
+                wx *= w.speed / m;
+                wy *= w.speed / m;
+            }
+        } else {
+            float ex = w.x - now.x, ey = w.y - now.y;
+            float dist = std::hypot(ex, ey);
+            const bool waited = t >= w.holdUntilMs && (!w.until || (h.level() && w.until(*h.level())));
+            if (dist < w.reach && waited && wp + 1 < route.size()) {
+                ++wp;
+                continue;
+            }
+            // Wanted speed: towards the waypoint, slowing down near it.
+            float want = std::min(w.speed, dist * 1.2f);
+            wx = dist > 0 ? ex / dist * want : 0;
+            wy = dist > 0 ? ey / dist * want : 0;
         }
-        // Wanted speed: towards the waypoint, slowing down near it.
-        float want = std::min(w.speed, dist * 1.2f);
-        float wx = dist > 0 ? ex / dist * want : 0, wy = dist > 0 ? ey / dist * want : 0;
         // Speed by the time the push lands, gravity included.
         float py = vy + kGravity * (kSwipeMs + 60) / 1000.f;
         struct Choice {

@@ -4,12 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/lvls/core/level_harness.h"
 
 namespace industrial_test {
+
+// A point that circles a centre: at `ms` after the tap it stands at angle
+// phase + degPerSec * ms / 1000 (0 = right, 90 = down).
+struct Orbit {
+    float cx = 160, cy = 240, phase = 0, degPerSec = 0;
+};
 
 struct Waypoint {
     Waypoint(float x_, float y_, float hold = 0, float reach_ = 14, float speed_ = 30,
@@ -21,6 +28,16 @@ struct Waypoint {
     float speed = 30;       // points per second to travel at
     // Also wait here until this holds (a boss out of the way ...).
     std::function<bool(game::LevelScene&)> until;
+    // Riding: follow the orbit at radius `radius` until holdUntilMs, the
+    // radius sliding from the previous riding waypoint's over the time.
+    std::optional<Orbit> orbit;
+    float radius = 0;
+    static Waypoint riding(const Orbit& o, float radius, float untilMs) {
+        Waypoint w(0, 0, untilMs, 0, 90);
+        w.orbit = o;
+        w.radius = radius;
+        return w;
+    }
 };
 
 struct AutopilotRun {

@@ -59,7 +59,7 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 29, 30),
+INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 28, 29, 30),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              DeathCase{"Level27SinksIntoTheMachine", 27, "", W::onPath},
                              DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::onPath},
                              // Left alone, the hero sinks off the walkway; the closed gate kills.
+                             // Left alone, the hero sinks off the pad; or a gear meets it on the hand.
+                             DeathCase{"Level28FallsOffThePad", 28, "", W::offPath},
+                             DeathCase{"Level28Gear", 28, "lvl28_gear.swipes", W::onPath},
                              DeathCase{"Level29FallsOff", 29, "", W::offPath},
                              DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::onPath},
                              // The Industrialist's arena: the frame below the screen, the barrier line.
@@ -141,6 +144,11 @@ bool bossHeadsRight(game::LevelScene& level) {
     if (boss) lastX = boss->x;
     return right;
 }
+
+// The riding end of level 28's clock hand.
+constexpr industrial_test::Orbit kClockHand{160, 240, 145, -359.f / 25};
+
+Waypoint ride(float radius, float untilMs) { return Waypoint::riding(kClockHand, radius, untilMs); }
 
 const std::vector<Plan>& plans() {
     static const std::vector<Plan> p = {
@@ -191,6 +199,13 @@ const std::vector<Plan>& plans() {
                               {45, 95, 0, 16, 45}, {40, 45}}},
         // Straight up under the left barrier.
         {"lvl30_barrier.swipes", 30, {{30, 240, 20000}}, false},
+        // To the pad's inner corner, onto the hand as it comes by, then in and out along it past
+        // each gear to the flower.
+        {"lvl28.swipes", 28, {{98, 390, 2200, 10, 35}, ride(158, 2500), ride(118, 3700), ride(118, 5800),
+                              ride(135, 6600), ride(135, 8300), ride(100, 9400), ride(85, 10300), ride(85, 14000),
+                              ride(125, 17500), ride(132, 30000)}},
+        // Riding the hand without sliding along it: the first gear it passes.
+        {"lvl28_gear.swipes", 28, {{98, 390, 2200, 10, 35}, ride(158, 2500), ride(158, 30000)}, false},
         // Up the climb and waiting there: the lower hammer's next slam.
         {"lvl24_hammer.swipes", 24, {{120, 434}, {174, 420}, {184, 330, 14000}}, false},
     };

@@ -340,6 +340,26 @@ def hat_svg():
     return svg.render()
 
 
+def clock_hand_svg(outline=False):
+    """The long clock hand, drawn pointing up-left from its hub with an
+    arrow tip, a counterweight tail down-right. Half-length 165."""
+    size = 264
+    c = size / 2.0
+    half, w = 165, 26
+    svg = Svg(size, size)
+    body = [rrect(c - half, c - w / 2.0, 2 * half - 14, w, w / 2.0, "#000" if outline else svg.soft(darken(STEEL, 0.1)), 0 if outline else 3)]
+    tip = [(c - half - 6, c), (c - half + 30, c - w / 2.0 - 8), (c - half + 30, c + w / 2.0 + 8)]
+    body.append(poly(tip, "#000" if outline else svg.soft(WARM), 0 if outline else 3))
+    if not outline:
+        body.append(circle(c + half - 26, c, 17, svg.soft(darken(STEEL, 0.3)), 3))
+        body.append(line(c - half + 36, c, c + half - 46, c, 3, WARM, 'stroke-dasharray="10 8" opacity="0.85"'))
+        for k in range(-4, 5):
+            if k:
+                body.append(circle(c + k * 34, c - w / 2.0 + 5, 1.6, "#e4e9ee", 0.8))
+    svg.add(group("".join(body), transform="rotate(45 %s %s)" % (n(c), n(c))))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -349,6 +369,9 @@ _BAR = "Images/lvlImages/bar/Industrial/"
 IMAGES[_BAR + "lrgcross.png"] = lambda: cross_svg(240, 112, 44, turn=45)
 IMAGES[_BAR + "lrgcrossUL.png"] = lambda: cross_svg(240, 112, 44, outline=True, turn=45)
 IMAGES["Images/lvlImages/lvl23.png"] = lambda: pad_svg(76, 60, 23)
+IMAGES["Images/lvlImages/lvl28.png"] = lambda: pad_svg(110, 90, 28)
+IMAGES[_BAR + "lrgLine.png"] = clock_hand_svg
+IMAGES[_BAR + "lrgLineUL.png"] = lambda: clock_hand_svg(outline=True)
 IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)
 IMAGES[_BAR + "medCrossUL.png"] = lambda: cross_svg(132, 60, 34, outline=True)
 IMAGES[_BAR + "sawSprite.png"] = saw_sheet_svg

@@ -25,6 +25,7 @@ void registerIndustrialLevels() {
     registerLevel(25, industrialLevel25);
     registerLevel(26, industrialLevel26);
     registerLevel(27, industrialLevel27);
+    registerLevel(28, industrialLevel28);
     registerLevel(29, industrialLevel29);
     registerLevel(30, industrialLevel30);
 }

@@ -16,6 +16,7 @@ LevelDef industrialLevel24();
 LevelDef industrialLevel25();
 LevelDef industrialLevel26();
 LevelDef industrialLevel27();
+LevelDef industrialLevel28();
 LevelDef industrialLevel29();
 LevelDef industrialLevel30();
 
