@@ -2,6 +2,7 @@
 // seven seconds, while the road loops out through the room and back.
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/crossing_hazard.h"
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/timed_spawner.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void throwBottle(LevelScene& level) {
 }  // namespace
 
 LevelDef westLevel14() {
-    const eng::ScreenMetrics& s = westLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(14, "Level 14: Saloon Fight", "c", {28, 178}, {65, 28});
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 15};
     def.onBuild.belowGoal = [](LevelScene& level) { traceOnce(level, kBottle); };

@@ -2,6 +2,7 @@
 // every three seconds, while the road winds from the street to the flower.
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/aimed_shot.h"
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/timed_spawner.h"
 
@@ -28,7 +29,7 @@ void fireAtHero(LevelScene& level) {
 }  // namespace
 
 LevelDef westLevel19() {
-    const eng::ScreenMetrics& s = westLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(19, "Level 19: Get Outta Dodge", "b", {236, 337}, {40, 34});
     def.overlayAlpha = 0.3f;
     def.ownSounds = {"snd/FX/gunA.mp3", "snd/FX/gun.ogg", "snd/FX/gunC.mp3"};
