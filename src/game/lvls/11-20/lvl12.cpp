@@ -6,7 +6,7 @@
 namespace game {
 
 LevelDef westLevel12() {
-    const eng::ScreenMetrics& s = westLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(12, "Level 12: Lone Star", "a", {160, 413}, {159, 20});
     def.titleTextY = 450;
     def.onBuild.aboveHero = [s](LevelScene& level) {

@@ -45,7 +45,7 @@ void obstacle(LevelScene& level, const char* picture, eng::Vec2 at, const char* 
 }  // namespace
 
 LevelDef westLevel13() {
-    const eng::ScreenMetrics& s = westLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(13, "Level 13: 5 Seconds to Yuma", "b", {170, 318}, {80, 99});
     def.instructionHint = InstructionHint{"Images/lvlImages/bar/Desert/instruction6.png", {s.centerX, s.centerY}};
     def.onBuild.belowGoal = [](LevelScene& level) {

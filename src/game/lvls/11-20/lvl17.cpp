@@ -27,7 +27,7 @@ RollingHazardDef wagonWheel() {
 }  // namespace
 
 LevelDef westLevel17() {
-    const eng::ScreenMetrics& s = westLayout();
+    const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(17, "Level 17: Wagon Wheels", "f", {28, 360}, {86, 75});
     def.onBuild.belowGoal = [s](LevelScene& level) {
         StaticHazardDef barrier;

@@ -2,15 +2,8 @@
 
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/static_hazard.h"
-#include "game/myvars.h"
 
 namespace game {
-
-const eng::ScreenMetrics& westLayout() {
-    static const eng::ScreenMetrics standard{};
-    const eng::Engine* e = myVars().engine;
-    return e ? e->screen : standard;
-}
 
 LevelDef westPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                        eng::Vec2 flower) {

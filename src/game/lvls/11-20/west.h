@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_def.h"
 
 namespace game {
@@ -39,7 +40,5 @@ constexpr const char* kCactus3 = "Images/lvlImages/bar/West/cactus3.png";
 // img3), in that order.
 void westCacti(LevelScene& level, const std::array<eng::Vec2, 3>& at);
 
-// The visible screen's layout values.
-const eng::ScreenMetrics& westLayout();
 
 }  // namespace game
