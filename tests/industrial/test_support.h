@@ -1,0 +1,28 @@
+// What the Industrial tests share: their committed scripts and a quiet harness.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/lvls/core/level_harness.h"
+
+namespace industrial_test {
+
+inline std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
+
+inline game::SwipeScript script(const std::string& name) {
+    game::SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
+    return s;
+}
+
+inline std::unique_ptr<game::LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<game::LevelHarness>(o);
+}
+
+}  // namespace industrial_test
