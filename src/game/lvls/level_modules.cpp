@@ -3,6 +3,7 @@
 #include "game/lvls/1-10/desert.h"
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/21-30/industrial.h"
+#include "game/lvls/31-40/air.h"
 #include "game/scene_registry.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerLevelModules() {
     registerDesertLevels();
     registerWestLevels();
     registerIndustrialLevels();
+    registerAirLevels();
 }
 
 }  // namespace game

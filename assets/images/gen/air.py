@@ -1,0 +1,166 @@
+"""The Air world's level art: the cloud paths with their outline images,
+the spiked flyer (its wing-beat sheet and the still picture its body is
+traced from) and the windmill rotor.
+
+A cloud path is a list of strokes (a smooth centre line and a width) in
+screen points; the picture and its outline come from the same strokes, so
+the sensor is exactly the cloud the player sees.
+"""
+
+import math
+
+from desert import sample, stroke
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, group, gloss,
+                      smooth_open, lighten, darken, mix, n)
+
+W, H = 320, 480
+EDGE = 3
+PAL = WORLDS[4]
+CLOUD = "#fbfdff"
+CLOUD_SHADE = "#d6ebf8"
+RIM = PAL["deep"]
+METAL = "#9aa6b4"
+SPIKE = "#c9ced6"
+WING = "#eaf6ff"
+
+# Level number -> strokes (centre line, width), screen points.
+CLOUD_PATHS = {
+    31: [
+        # out to the right, round under the triangle, back across both sweeps to the flower
+        ([(225, 109), (268, 150), (286, 230), (250, 278), (180, 262), (118, 232), (92, 182), (60, 150)], 44),
+    ],
+    36: [
+        # up from the lower right, between the lower rotors, through the gap of the upper two,
+        # over the top to the flower
+        ([(295, 428), (290, 350), (220, 300), (190, 186), (204, 96), (120, 46), (30, 52)], 44),
+    ],
+}
+
+
+# Cloud paths ------------------------------------------------------------------------
+
+def puffs(pts, w, rng, spacing=22):
+    """Round billows along both edges, so the band reads as cloud."""
+    out = []
+    spots = sample(pts, spacing)
+    for i in range(1, len(spots) - 1):
+        tx, ty = spots[i + 1][0] - spots[i - 1][0], spots[i + 1][1] - spots[i - 1][1]
+        ln = math.hypot(tx, ty) or 1
+        nx, ny = -ty / ln, tx / ln
+        for side in (-1, 1):
+            d = w / 2.0 - 7 + rng.uniform(-2, 1)
+            out.append((spots[i][0] + nx * side * d, spots[i][1] + ny * side * d, rng.uniform(6, 9)))
+    return out
+
+
+def cloud_path_svg(level):
+    strokes = CLOUD_PATHS[level]
+    svg = Svg(W, H)
+    rng = Rng(3100 + level)
+    curves = [(smooth_open(p), w, p) for p, w in strokes]
+    out = [stroke(d, w + 2 * EDGE + 6, RIM, 'opacity="0.25" transform="translate(0 5)"') for d, w, _ in curves]
+    out += [stroke(d, w + 2 * EDGE, INK) for d, w, _ in curves]
+    out += [stroke(d, w, CLOUD_SHADE) for d, w, _ in curves]
+    clip = svg.clip("".join(stroke(d, w, "#000") for d, w, _ in curves))
+    body = []
+    for d, w, pts in curves:
+        body.append(stroke(d, w - 10, CLOUD, 'transform="translate(0 -3)"'))
+        for x, y, r in puffs(pts, w, rng):
+            body.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (n(x), n(y - 2), n(r), CLOUD))
+        # a faint wind line down the middle
+        body.append(stroke(d, 2, PAL["mid"], 'opacity="0.45" stroke-dasharray="14 12"'))
+    out.append(group(body, extra='clip-path="%s"' % clip))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def cloud_outline_svg(level):
+    svg = Svg(W, H)
+    svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in CLOUD_PATHS[level]))
+    return svg.render()
+
+
+# The spiked flyer -------------------------------------------------------------------
+
+def flyer_body(cx, cy, wing_up, with_wings=True):
+    """A spiked ball with little wings; 55 x 48 around (cx, cy)."""
+    out = []
+    if with_wings:
+        lift = -9 if wing_up else 6
+        for side in (-1, 1):
+            x0 = cx + side * 9
+            tip = (cx + side * 26, cy + lift - 4)
+            out.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                n(x0), n(cy - 3), n(cx + side * 20), n(cy + lift - 14), n(tip[0]), n(tip[1]),
+                n(cx + side * 19), n(cy + lift + 6), n(x0), n(cy + 5)), WING, 2))
+    spikes = []
+    for k in range(10):
+        a = math.radians(k * 36 + 18)
+        spikes += [(cx + math.cos(a - 0.22) * 12, cy + math.sin(a - 0.22) * 12),
+                   (cx + math.cos(a) * 20, cy + math.sin(a) * 20),
+                   (cx + math.cos(a + 0.22) * 12, cy + math.sin(a + 0.22) * 12)]
+    out.append(poly(spikes, SPIKE, 2))
+    out.append(circle(cx, cy, 13, METAL, 2.5))
+    out.append(circle(cx - 4, cy - 2, 3.2, "#ffffff", 1.5))
+    out.append(circle(cx + 4, cy - 2, 3.2, "#ffffff", 1.5))
+    out.append(circle(cx - 3.5, cy - 1.5, 1.4, INK, 0))
+    out.append(circle(cx + 4.5, cy - 1.5, 1.4, INK, 0))
+    out.append(path("M%s %s L%s %s L%s %s" % (n(cx - 6), n(cy - 8), n(cx - 1), n(cy - 5), n(cx - 6), n(cy - 5)),
+                    INK, 0))
+    out.append(path("M%s %s L%s %s L%s %s" % (n(cx + 7), n(cy - 8), n(cx + 2), n(cy - 5), n(cx + 7), n(cy - 5)),
+                    INK, 0))
+    out.append(gloss(cx - 4, cy - 7, 5, 2.5, 0.5))
+    return "".join(out)
+
+
+def flyer_sheet_svg():
+    svg = Svg(110, 48)
+    svg.add(flyer_body(27.5, 26, True) + flyer_body(82.5, 26, False))
+    return svg.render()
+
+
+def flyer_still_svg():
+    # the body only: the wings are feathers, the spikes are what hurts
+    svg = Svg(55, 48)
+    svg.add(flyer_body(27.5, 26, True, with_wings=False))
+    return svg.render()
+
+
+# The windmill rotor -----------------------------------------------------------------
+
+def rotor_svg(size=124, blades=3):
+    c = size / 2.0
+    svg = Svg(size, size)
+    grad = svg.vgrad(lighten(PAL["paper"], 0.2), CLOUD_SHADE)
+    out = []
+    for k in range(blades):
+        a = math.radians(k * 360.0 / blades - 90)
+        ux, uy = math.cos(a), math.sin(a)
+        vx, vy = -uy, ux
+        r0, r1 = 12, c - 3
+        pts = [(c + ux * r0 + vx * 5, c + uy * r0 + vy * 5),
+               (c + ux * r1 + vx * 11, c + uy * r1 + vy * 11),
+               (c + ux * (r1 + 1) - vx * 4, c + uy * (r1 + 1) - vy * 4),
+               (c + ux * r0 - vx * 5, c + uy * r0 - vy * 5)]
+        out.append(poly(pts, grad, 2.5))
+        # a stripe near the tip
+        s0, s1 = r1 - 14, r1 - 8
+        out.append(poly([(c + ux * s0 + vx * 9, c + uy * s0 + vy * 9), (c + ux * s1 + vx * 10, c + uy * s1 + vy * 10),
+                         (c + ux * s1 - vx * 4.5, c + uy * s1 - vy * 4.5), (c + ux * s0 - vx * 4.8, c + uy * s0 - vy * 4.8)],
+                        "#e4574a", 0))
+    out.append(circle(c, c, 13, METAL, 3))
+    out.append(circle(c, c, 5, darken(METAL, 0.3), 2))
+    out.append(gloss(c - 4, c - 5, 5, 2.5, 0.45))
+    svg.add("".join(out))
+    return svg.render()
+
+
+IMAGES = {}
+for _lvl in CLOUD_PATHS:
+    IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: cloud_path_svg(k))
+    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: cloud_outline_svg(k))
+
+_BAR = "Images/lvlImages/bar/Air/"
+IMAGES[_BAR + "spikeFlySprite.png"] = flyer_sheet_svg
+IMAGES[_BAR + "spikeFlyImg.png"] = flyer_still_svg
+IMAGES[_BAR + "millA.png"] = rotor_svg

@@ -1,0 +1,28 @@
+#include "game/lvls/31-40/air.h"
+
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+std::string airArt(const char* file) { return std::string("Images/lvlImages/bar/Air/") + file; }
+
+LevelDef airPathLevel(int n, const char* title, char overlayLetter, eng::Vec2 heroStart, eng::Vec2 flower) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    def.overlayImage = std::string("Images/lvlRand/Air/") + overlayLetter + ".png";
+    def.overlayAlpha = 0.1f;
+    // Flyers and rotors keep going while the hero falls.
+    def.deathClearsGameOn = false;
+    def.leaveCleanup.will.allTweens = true;
+    return def;
+}
+
+void registerAirLevels() {
+    registerLevel(31, airLevel31);
+    registerLevel(36, airLevel36);
+}
+
+}  // namespace game

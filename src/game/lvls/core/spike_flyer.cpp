@@ -1,0 +1,34 @@
+#include "game/lvls/core/spike_flyer.h"
+
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/core/tween_loop.h"
+
+namespace game {
+
+eng::DisplayObject* spikeFlyer(LevelScene& level, eng::Vec2 position, const std::string& keepAs) {
+    StaticHazardDef f;
+    f.sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/spikeFlySprite.png", 55, 48, 2};
+    f.sequences = {eng::Sequence{"fly", 1, 2, 50, 0}};
+    f.playSprite = true;
+    f.traceFrom = "Images/lvlImages/bar/Air/spikeFlyImg.png";
+    f.position = position;
+    f.keepAs = keepAs;
+    return staticHazard(level, f);
+}
+
+void flyerLoop(LevelScene& level, eng::DisplayObject* flyer, const std::vector<FlyerLeg>& legs) {
+    TweenLoopDef loop;
+    loop.object = flyer;
+    for (const FlyerLeg& l : legs) {
+        TweenLeg leg;
+        leg.to.x = l.randomXLo <= l.randomXHi ? LegTarget::randomIn(l.randomXLo, l.randomXHi) : LegTarget(l.to.x);
+        leg.to.y = l.to.y;
+        leg.time = l.time;
+        leg.easing = l.easing;
+        loop.legs.push_back(leg);
+    }
+    tweenLoop(*level.engine, loop);
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+// The Air world played headless, as a player would: every level is won by
+// its committed script at human pace, and every way to die in it kills.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "../industrial/autopilot.h"
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+using industrial_test::Waypoint;
+
+std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+constexpr float kPlayLimitMs = 70000;
+
+// --- Each level is won by its script ------------------------------------------------
+
+class AirWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(AirWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    ASSERT_GE(s.actions.size(), 3u);
+    auto h = harness();
+    const int before = (game::myVars().currentLvl = n);
+    PlayResult r = h->playLevel(n, s, kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 36),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    // Off every path body (the path rule), or still on the path (a hazard).
+    enum class Where { offPath, onPath } where;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class AirDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(AirDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    const size_t contacts = h->level()->pathContactCount();
+    if (c.where == DeathCase::Where::offPath) {
+        EXPECT_EQ(contacts, 0u) << c.name;
+    } else {
+        EXPECT_GT(contacts, 0u) << c.name;
+    }
+}
+
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
+                         ::testing::Values(
+                             // Left alone, the hero sinks off the cloud.
+                             DeathCase{"Level31FallsOff", 31, "", W::offPath},
+                             // Waiting in the dip of the cloud: the first flyer sweeps through it.
+                             DeathCase{"Level31Flyer", 31, "lvl31_flyer.swipes", W::onPath},
+                             DeathCase{"Level36FallsOff", 36, "", W::offPath},
+                             // Waiting in the gap of the upper rotors: a blade comes round.
+                             DeathCase{"Level36Rotor", 36, "lvl36_rotor.swipes", W::onPath}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- Designing the scripts -----------------------------------------------------------------
+// Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteScripts*, WOBI_SCRIPT to
+// pick one): steers the hero along each level's route and writes what it did.
+
+struct Plan {
+    const char* file;
+    int level;
+    std::vector<Waypoint> route;
+    bool mustWin = true;
+};
+
+const std::vector<Plan>& plans() {
+    static const std::vector<Plan> p = {
+        // Wait on the right until the triangle's flyer has crossed the dip going down, through the
+        // dip behind it, then up the left while the shuttling flyer is away from the flower.
+        {"lvl31.swipes", 31, {{268, 150}, {284, 230, 16500}, {250, 276, 0, 16, 40}, {180, 260, 19300, 14, 40},
+                              {118, 232, 0, 16, 45}, {92, 182, 0, 16, 45}, {60, 150, 0, 14, 45}}},
+        {"lvl31_flyer.swipes", 31, {{268, 150}, {284, 230}, {250, 276}, {205, 262, 30000}}, false},
+        // Wait below the upper rotors, then climb through their gap behind a blade of each.
+        {"lvl36.swipes", 36, {{290, 350}, {226, 306, 12400}, {205, 250, 0, 16, 40}, {190, 186, 0, 16, 40}, {204, 110, 0, 16, 40}, {120, 46}, {30, 52}}},
+        {"lvl36_rotor.swipes", 36, {{290, 350}, {220, 300}, {190, 186, 30000}}, false},
+    };
+    return p;
+}
+
+TEST(AirScripts, DISABLED_WriteScripts) {
+    const char* only = std::getenv("WOBI_SCRIPT");
+    for (const Plan& plan : plans()) {
+        if (only && std::string(only) != plan.file) continue;
+        industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
+                                     : run.result.kind == PlayResult::Kind::died;
+        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
+        std::ofstream f(dataPath(plan.file) + (ok ? "" : ".failed"));
+        f << formatSwipeScript(run.script);
+        std::ofstream track(std::string("/tmp/air_") + plan.file + ".track");
+        for (size_t i = 0; i < run.result.track.size(); i += 30)
+            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
+    }
+}
+
+}  // namespace

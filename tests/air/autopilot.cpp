@@ -1,0 +1,2 @@
+// The patient player the Industrial tests design their scripts with.
+#include "../industrial/autopilot.cpp"
