@@ -4,6 +4,10 @@
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/31-40/air.h"
+#include "game/lvls/41-50/rocks.h"
+#include "game/lvls/51-60/woods.h"
+#include "game/lvls/61-70/academic.h"
+#include "game/lvls/71-80/fire.h"
 #include "game/scene_registry.h"
 
 namespace game {
@@ -15,6 +19,10 @@ void registerLevelModules() {
     registerWestLevels();
     registerIndustrialLevels();
     registerAirLevels();
+    registerRocksLevels();
+    registerWoodsLevels();
+    registerAcademicLevels();
+    registerFireLevels();
 }
 
 }  // namespace game

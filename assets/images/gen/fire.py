@@ -1,0 +1,147 @@
+"""The Fire world's level art: the temple paths of levels 71 to 79 with
+their outline images, and the fire pot sheet.
+
+A path is a list of strokes (a smooth centre line and a width) in screen
+points, drawn like the Desert trails: the picture and its outline come from
+the same strokes, so the outline is opaque exactly where the stone is.
+"""
+
+import math
+
+from desert import sample, stroke
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, rrect, group, smooth_open,
+                      lighten, darken, mix, n)
+
+W, H = 320, 480
+EDGE = 3
+PAL = WORLDS[8]
+STONE = "#8a6f63"
+STONE_TOP = "#b59a88"
+RIM = "#4a2c24"
+LAVA = PAL["mid"]
+GLOW = PAL["accent"]
+
+# Level number -> strokes (centre line, width), screen points.
+PATHS = {
+    71: [
+        # temple stairs: a landing under each pot, and a climb past its foot to the next
+        ([(36, 396), (70, 414), (130, 418), (184, 406), (210, 364), (240, 340), (274, 322),
+          (292, 286), (292, 200), (298, 120), (306, 62)], 46),
+    ],
+}
+
+
+# Paths ------------------------------------------------------------------------------
+
+def cracks(pts, w, rng):
+    """Glowing seams across the stone, like steps cut in it."""
+    out = []
+    spots = sample(pts, 16)
+    for i in range(1, len(spots) - 1):
+        (x0, y0), (x1, y1) = spots[i - 1], spots[i + 1]
+        tx, ty = x1 - x0, y1 - y0
+        ln = math.hypot(tx, ty) or 1
+        nx, ny = -ty / ln, tx / ln
+        x, y = spots[i]
+        h = w / 2.0 - 3
+        out.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="2.2" '
+                   'stroke-linecap="round" opacity="%s"/>' %
+                   (n(x - nx * h), n(y - ny * h), n(x + nx * h), n(y + ny * h), darken(STONE, 0.35),
+                    n(rng.uniform(0.45, 0.8))))
+        if rng.random() < 0.35:
+            off = rng.uniform(-0.3, 0.3) * w
+            out.append(ellipse(x + nx * off, y + ny * off, rng.uniform(2, 4), rng.uniform(1.2, 2.2),
+                               GLOW, 0, extra='opacity="0.7"'))
+    return out
+
+
+def path_svg(level):
+    strokes = PATHS[level]
+    svg = Svg(W, H)
+    rng = Rng(7100 + level)
+    curves = [(smooth_open(p), w, p) for p, w in strokes]
+    out = [stroke(d, w + 2 * EDGE + 6, LAVA, 'opacity="0.35"') for d, w, _ in curves]
+    out += [stroke(d, w + 2 * EDGE, INK) for d, w, _ in curves]
+    out += [stroke(d, w, RIM) for d, w, _ in curves]
+    out += [stroke(d, w - 6, STONE) for d, w, _ in curves]
+    out += [stroke(d, w - 16, STONE_TOP, 'opacity="0.55"') for d, w, _ in curves]
+    clip = svg.clip("".join(stroke(d, w - 6, "#000") for d, w, _ in curves))
+    grain = svg.noise(0.7, 2, 80 + level, "#2a1410", 1.2, -0.5)
+    body = ['<rect width="%d" height="%d" filter="%s" opacity="0.45"/>' % (W, H, grain)]
+    for d, w, pts in curves:
+        body += cracks(pts, w, rng)
+    out.append(group(body, extra='clip-path="%s"' % clip))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def path_outline_svg(level):
+    svg = Svg(W, H)
+    svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in PATHS[level]))
+    return svg.render()
+
+
+# The fire pot ---------------------------------------------------------------------------
+
+POT_W, POT_H, POT_FRAMES = 73, 257, 20
+
+
+def flame_shape(cx, base, height, width, sway):
+    """A tongue of flame standing on `base`, `height` tall."""
+    top = base - height
+    return ('M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z' %
+            (n(cx - width / 2), n(base),
+             n(cx - width * 0.7), n(base - height * 0.45), n(cx + sway - width * 0.25), n(top + height * 0.3),
+             n(cx + sway), n(top),
+             n(cx + sway + width * 0.3), n(top + height * 0.35), n(cx + width * 0.7), n(base - height * 0.45),
+             n(cx + width / 2), n(base)))
+
+
+def pot_frame(svg, k):
+    """Frame k (0-based): 0-3 the pilot flicker, 3-18 the blaze rising and
+    dying, 19 the pot cold."""
+    x0 = k * POT_W
+    cx = x0 + POT_W / 2.0
+    base = POT_H - 40
+    out = []
+    if k < 3:
+        height, width = 16 + 4 * (k % 2), 14
+    elif k < 19:
+        t = (k - 3) / 15.0
+        # quick rise, long burn, short fade
+        rise = min(1.0, t / 0.2) if t < 0.8 else max(0.15, (1.0 - t) / 0.2)
+        height, width = 20 + rise * (base - 8), 22 + rise * 42
+    else:
+        height, width = 0, 0
+    if height:
+        sway = (-4, 3, -2, 4, -3)[k % 5]
+        out.append(path(flame_shape(cx, base + 4, height, width, sway), svg.vgrad(GLOW, PAL["deep"]), 2,
+                        stroke=darken(PAL["deep"], 0.2), extra='opacity="0.95"'))
+        out.append(path(flame_shape(cx, base + 2, height * 0.7, width * 0.6, -sway * 0.5),
+                        svg.vgrad("#fff6c8", LAVA), 0))
+        out.append(path(flame_shape(cx, base, height * 0.35, width * 0.3, sway * 0.3), "#fffbe8", 0,
+                        extra='opacity="0.9"'))
+    # the pot: a squat bronze bowl on a foot
+    bowl = ('M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z' %
+            (n(x0 + 7), n(base), n(x0 + POT_W - 7), n(base), n(x0 + POT_W - 9), n(base + 28), n(cx), n(base + 30),
+             n(x0 + 9), n(base + 28), n(x0 + 7), n(base)))
+    out.append(rrect(cx - 14, base + 26, 28, 12, 3, svg.soft(darken(PAL["dark"], -0.1)), 2.5))
+    out.append(path(bowl, svg.soft("#b8742e"), 3))
+    out.append(rrect(x0 + 4, base - 5, POT_W - 8, 9, 4, svg.soft("#d99a4e"), 2.5))
+    out.append(circle(cx, base + 15, 4, GLOW, 1.5))
+    return "".join(out)
+
+
+def fire_pot_sheet_svg():
+    svg = Svg(POT_W * POT_FRAMES, POT_H)
+    svg.add("".join(pot_frame(svg, k) for k in range(POT_FRAMES)))
+    return svg.render()
+
+
+IMAGES = {}
+for _lvl in PATHS:
+    IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: path_svg(k))
+    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: path_outline_svg(k))
+
+_BAR = "Images/lvlImages/bar/Fire/"
+IMAGES[_BAR + "firePotFull.png"] = fire_pot_sheet_svg

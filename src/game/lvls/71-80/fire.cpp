@@ -1,0 +1,21 @@
+#include "game/lvls/71-80/fire.h"
+
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+LevelDef firePathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    def.deathClearsGameOn = false;
+    return def;
+}
+
+void registerFireLevels() {
+    registerLevel(71, fireLevel71);
+}
+
+}  // namespace game

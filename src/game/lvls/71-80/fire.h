@@ -1,0 +1,20 @@
+// The Fire world: levels 71 to 80 (fire pots, fireballs, the turning flame
+// bar, spears and the boulder, the volcano, the spike gate, the fire gates
+// and the Drunken King).
+#pragma once
+
+#include "game/lvls/core/level_def.h"
+
+namespace game {
+
+// Offer the world's levels to the game.
+void registerFireLevels();
+
+// Each level's record, made once the screen's layout is known.
+LevelDef fireLevel71();
+
+// What the ordinary Fire levels share: the world's title card, the default
+// path piece, no overlay, and a death that leaves gameOn set.
+LevelDef firePathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower);
+
+}  // namespace game

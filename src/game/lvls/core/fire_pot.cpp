@@ -1,0 +1,59 @@
+#include "game/lvls/core/fire_pot.h"
+
+#include "game/lvls/core/effect_loop.h"
+#include "game/lvls/core/level_globals.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kPotSheet = "Images/lvlImages/bar/Fire/firePotFull.png";
+constexpr const char* kFlameSound = "snd/FX/flame.ogg";
+
+eng::Sprite* potOf(LevelScene& level, const FirePotDef& def) {
+    return static_cast<eng::Sprite*>(level.object(def.keepAs));
+}
+
+}  // namespace
+
+eng::Sprite* buildFirePot(LevelScene& level, const FirePotDef& def) {
+    StaticHazardDef pot;
+    pot.sheet = eng::ImageSheet{kPotSheet, 73, 257, 20};
+    pot.sequences = {eng::Sequence{"pilot", 1, 4, 200, 0}, eng::Sequence{"flame", 4, 16, 1200, 1}};
+    pot.playSprite = true;
+    pot.position = def.position;
+    pot.shape = HazardShape::box;
+    pot.sensor = true;
+    pot.active = false;
+    pot.keepAs = def.keepAs;
+    return static_cast<eng::Sprite*>(staticHazard(level, pot));
+}
+
+void listenFirePot(LevelScene& level, const FirePotDef& def) {
+    eng::Sprite* pot = potOf(level, def);
+    if (!pot) return;
+    pot->onSpriteEvent = [pot](const eng::SpriteEvent& ev) {
+        if (ev.phase != eng::SpritePhase::Ended || !pot->body || !pot->body->isActive()) return;
+        pot->setSequence("pilot");
+        pot->body->setActive(false);
+        pot->play();
+    };
+}
+
+void igniteFirePot(LevelScene& level, const FirePotDef& def) {
+    eng::Sprite* pot = potOf(level, def);
+    if (!pot) return;
+    eng::Engine& e = *level.engine;
+    LevelGlobals& g = levelGlobals();
+    if (!def.startHandle.empty()) g.cancelTimer(e.timers, def.startHandle);
+    if (pot->body) pot->body->setActive(true);
+    pot->setSequence("flame");
+    pot->play();
+    playOnce(level, kFlameSound);
+    const float delay = float(def.delayLo == def.delayHi ? def.delayLo : e.random.range(def.delayLo, def.delayHi));
+    g.timer(def.handle) = e.timers.after(delay, level.guarded([&level, def] { igniteFirePot(level, def); }));
+}
+
+}  // namespace game

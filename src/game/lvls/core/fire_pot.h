@@ -1,0 +1,28 @@
+// A fire pot: a pot sprite with a pilot flicker that now and then blazes up
+// into a lethal column. Its sensor box is inactive while the pot idles, so
+// it only kills while the flame plays; each firing arms the next.
+#pragma once
+
+#include <string>
+
+#include "game/lvls/core/level_def.h"
+
+namespace game {
+
+struct FirePotDef {
+    eng::Vec2 position{};
+    std::string keepAs;  // the name the level keeps the pot under
+    std::string handle;  // game-wide timer handle of its next firing
+    int delayLo = 4000, delayHi = 4000;  // next firing, drawn at each firing
+    // A start timer the pot's firing makes redundant (cancelled, cleared).
+    std::string startHandle;
+};
+
+// The pot, idle, its pilot playing (built where the level calls it).
+eng::Sprite* buildFirePot(LevelScene& level, const FirePotDef& def);
+// Listen for the end of the pot's flame (at the tap).
+void listenFirePot(LevelScene& level, const FirePotDef& def);
+// Blaze now and arm the next firing.
+void igniteFirePot(LevelScene& level, const FirePotDef& def);
+
+}  // namespace game

@@ -1,0 +1,149 @@
+// The Fire world played headless, as a player would: every level is won by
+// its committed script at human pace, and every way to die in it kills.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/lvls/core/level_globals.h"
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+constexpr float kPlayLimitMs = 70000;
+
+// --- Each level is won by its script ------------------------------------------------
+
+class FireWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(FireWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    ASSERT_GE(s.actions.size(), 3u);
+    auto h = harness();
+    const int before = (game::myVars().currentLvl = n);
+    PlayResult r = h->playLevel(n, s, kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    // Off every path body (the path rule), or still on the path (a hazard).
+    enum class Where { offPath, onPath } where;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class FireDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(FireDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    const size_t contacts = h->level()->pathContactCount();
+    if (c.where == DeathCase::Where::offPath) {
+        EXPECT_EQ(contacts, 0u) << c.name;
+    } else {
+        EXPECT_GT(contacts, 0u) << c.name;
+    }
+}
+
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
+                         ::testing::Values(
+                             // Left alone, the hero sinks off the bottom step.
+                             DeathCase{"Level71FallsOffTheStairs", 71, "", W::offPath},
+                             // Climbing the last flight as its pot blazes.
+                             DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::onPath}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- Fire pots -------------------------------------------------------------------------------
+
+bool burning(game::LevelScene& level, const char* pot) {
+    eng::DisplayObject* p = level.object(pot);
+    return p && p->body && p->body->isActive();
+}
+
+// Play on to `untilMs`, taking the script's swipes that fall due before then.
+PlayResult playUntil(LevelHarness& h, const SwipeScript& s, float fromMs, float untilMs) {
+    SwipeScript part;
+    for (const game::ScriptAction& a : s.actions)
+        if (a.at >= fromMs && a.at < untilMs) part.actions.push_back(a);
+    return h.play(part, untilMs);
+}
+
+TEST(FirePots, Level71BlazesOneAfterAnother) {
+    const SwipeScript climb = script("lvl71.swipes");
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(71));
+    game::LevelScene* lvl = h->level();
+    ASSERT_NE(lvl, nullptr);
+    // Before the tap the pilots flicker and nothing burns.
+    EXPECT_FALSE(burning(*lvl, "pot1") || burning(*lvl, "pot2") || burning(*lvl, "pot3"));
+    ASSERT_TRUE(h->tapTitleCard());
+    struct Beat {
+        float ms;
+        bool pot1, pot2, pot3;
+    };
+    // One flame lasts 1200 ms; the pots fire at 0, 1000 and 2000 and every 4000 after.
+    const Beat beats[] = {{100, true, false, false},  {1100, true, true, false},  {1300, false, true, false},
+                          {2100, false, true, true},  {2300, false, false, true}, {3500, false, false, false},
+                          {4100, true, false, false}, {5100, true, true, false},  {6100, false, true, true},
+                          {8100, true, false, false}};
+    float last = 0;
+    for (const Beat& b : beats) {
+        ASSERT_EQ(playUntil(*h, climb, last, b.ms).kind, PlayResult::Kind::playing) << b.ms;
+        last = b.ms;
+        EXPECT_EQ(burning(*lvl, "pot1"), b.pot1) << b.ms;
+        EXPECT_EQ(burning(*lvl, "pot2"), b.pot2) << b.ms;
+        EXPECT_EQ(burning(*lvl, "pot3"), b.pot3) << b.ms;
+    }
+}
+
+TEST(FirePots, Level71LeftEarlyNeverFiresTheUpperPots) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(71));
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 500);
+    h->level()->onHudButton("menu");
+    ASSERT_TRUE(h->kit().waitForScene("menu", 3000));
+    game::LevelGlobals& g = game::levelGlobals();
+    for (const char* t : {"fire2Timer", "fire3Timer", "fire4Timer", "pot2StartTimer", "pot3StartTimer"})
+        EXPECT_EQ(g.timer(t), 0u) << t;
+}
+
+}  // namespace
