@@ -1,0 +1,169 @@
+"""The Academic world's level art: chalkboard walkways of the puzzle levels
+with their outline images, the puzzle boards behind them, and the props of
+the puzzles (the cover box over the flower, lamps, knobs ...).
+
+A walkway is a list of strokes (a smooth centre line and a width) in screen
+points; the picture and its outline come from the same strokes. A piece
+centred at (160 + kx, 240 + ky) is drawn on its canvas shifted by (-kx, -ky).
+"""
+
+from desert import stroke
+from wobi_svg import (INK, CREAM, WORLDS, Svg, Rng, circle, path, rrect, line, gloss, group, text,
+                      smooth_open, lighten, darken, n)
+
+W, H = 320, 480
+EDGE = 3
+PAL = WORLDS[7]
+SLATE = PAL["mid"]
+SLATE_DEEP = PAL["deep"]
+WOOD = PAL["accent"]
+PAPER = PAL["paper"]
+CHALK = "#f3f1e6"
+
+# Level number -> (canvas shift of the piece's centre from the screen
+# centre, strokes). Points are screen points.
+WALKWAYS = {
+    61: ((0, 0), [
+        # a ring past the four corner levers ...
+        ([(52, 230), (52, 84), (268, 84), (268, 378), (52, 378), (52, 230)], 44),
+        # ... with corner bays reaching the levers' feet ...
+        ([(52, 84), (40, 70)], 40),
+        ([(268, 84), (280, 70)], 40),
+        ([(268, 378), (280, 372)], 40),
+        ([(52, 378), (40, 372)], 40),
+        # ... and a spur down from the top to the flower
+        ([(160, 84), (160, 190)], 40),
+    ]),
+    64: ((0, 0), [
+        # a chalk zigzag from side to side down the board, only a picture
+        ([(159, 67), (40, 94), (36, 153), (280, 268), (40, 326), (280, 383), (159, 437)], 30),
+    ]),
+
+    65: ((0, 0), [
+        # the lamp rows as three chalk shelves, joined down the middle
+        ([(20, 116), (300, 116)], 34),
+        ([(20, 232), (300, 232)], 34),
+        ([(20, 348), (300, 348)], 34),
+        ([(160, 67), (160, 348)], 26),
+    ]),
+}
+
+# Walkways whose outline is traced into the path's body.
+TRACED = {61}
+
+
+def shifted(pts, shift):
+    kx, ky = shift
+    return [(x - kx, y - ky) for x, y in pts]
+
+
+def curves_of(level):
+    shift, strokes = WALKWAYS[level]
+    out = []
+    for pts, w in strokes:
+        p = shifted(pts, shift)
+        out.append((smooth_open(p, 0.0), w))
+    return out
+
+
+def walkway_svg(level):
+    svg = Svg(W, H)
+    curves = curves_of(level)
+    out = [stroke(d, w + 2 * EDGE + 4, INK, 'opacity="0.2" transform="translate(0 4)"') for d, w in curves]
+    out += [stroke(d, w + 2 * EDGE, INK) for d, w in curves]
+    out += [stroke(d, w, WOOD) for d, w in curves]
+    # a paper strip on the board, ruled down the middle in chalk-green dashes
+    out += [stroke(d, w - 8, PAPER) for d, w in curves]
+    out += [stroke(d, w - 18, darken(PAPER, 0.06), 'opacity="0.6"') for d, w in curves]
+    out += [stroke(d, 2.5, SLATE, 'opacity="0.8" stroke-dasharray="4 10"') for d, w in curves]
+    svg.add("".join(out))
+    return svg.render()
+
+
+def walkway_outline_svg(level):
+    svg = Svg(W, H)
+    svg.add("".join(stroke(d, w + 2 * EDGE, "#000000") for d, w in curves_of(level)))
+    return svg.render()
+
+
+# Puzzle boards --------------------------------------------------------------------
+
+def chalk_board(svg, x, y, w, h):
+    """A small blackboard in a wooden frame."""
+    return [rrect(x, y, w, h, 6, svg.soft(WOOD), 3), rrect(x + 6, y + 6, w - 12, h - 12, 3, SLATE_DEEP, 2)]
+
+
+def lever_mark(cx, cy, down):
+    """A chalk lever: leaning left (down) or right (up)."""
+    dx = -14 if down else 14
+    return (line(cx, cy + 10, cx + dx, cy - 8, 3, CHALK)
+            + circle(cx + dx, cy - 8, 3, CHALK, 0) + line(cx - 9, cy + 11, cx + 9, cy + 11, 3, CHALK))
+
+
+def p64_svg():
+    """Five chalk rings where the marks lie, and a note of the way."""
+    svg = Svg(W, H)
+    out = []
+    for x, y in ((29, 94), (29, 153), (290, 268), (29, 326), (290, 383)):
+        out.append(circle(x, y, 9, "none", 2.5, CHALK, 'stroke-dasharray="3 4"'))
+    out += chalk_board(svg, 104, 190, 112, 60)
+    out.append(text(160, 228, "1 - 5", 18, CHALK, INK, 0))
+    svg.add(group("".join(out), opacity=0.9))
+    return svg.render()
+
+
+def p61_svg():
+    """The corner levers' board: a chalk note of the four levers, three
+    pushed over and the bottom left one standing up."""
+    svg = Svg(W, H)
+    out = chalk_board(svg, 96, 312, 128, 56)
+    for k, (cx, down) in enumerate(((118, True), (146, True), (174, False), (202, True))):
+        out.append(lever_mark(cx, 342, down))
+    out.append(text(160, 306, "?", 16, CHALK, INK, 2))
+    svg.add(group("".join(out), opacity=0.9))
+    return svg.render()
+
+
+# Props --------------------------------------------------------------------------------
+
+def box_svg():
+    """The cover box: a heavy wooden crate with iron corners and a skull
+    stencil, standing over the flower."""
+    w, h = 78, 100
+    svg = Svg(w, h)
+    out = [rrect(2, 2, w - 4, h - 4, 5, svg.soft(darken(WOOD, 0.1)), 3)]
+    for y in (26, 50, 74):
+        out.append(line(4, y, w - 4, y, 2, darken(WOOD, 0.45)))
+    out.append(line(6, 6, w - 6, h - 6, 5, darken(WOOD, 0.3)))
+    out.append(line(w - 6, 6, 6, h - 6, 5, darken(WOOD, 0.3)))
+    for x, y in ((9, 9), (w - 9, 9), (9, h - 9), (w - 9, h - 9)):
+        out.append(rrect(x - 6, y - 6, 12, 12, 2, "#5c5a63", 2))
+        out.append(circle(x, y, 1.6, "#c9c7cf", 0))
+    # the stencil: a skull, saying what touching it does
+    out.append(circle(w / 2, 46, 12, CREAM, 2.5))
+    out.append(rrect(w / 2 - 7, 54, 14, 9, 2, CREAM, 2.5))
+    out.append(circle(w / 2 - 5, 45, 3.2, INK, 0) + circle(w / 2 + 5, 45, 3.2, INK, 0))
+    out.append(gloss(20, 14, 10, 3, 0.35, 0))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def lamp_svg(lit):
+    """A little signal lamp: a brass rim round a glass that glows when lit."""
+    svg = Svg(11, 11)
+    glass = svg.rgrad("#fff7b0", "#f2b632") if lit else svg.rgrad("#7d8a84", "#3e4944")
+    svg.add(circle(5.5, 5.5, 4.6, glass, 1.4) + (gloss(4, 3.8, 1.6, 0.9, 0.6) if lit else ""))
+    return svg.render()
+
+
+IMAGES = {}
+for _lvl in WALKWAYS:
+    IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
+    if _lvl in TRACED:
+        IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: walkway_outline_svg(k))
+_BAR = "Images/lvlImages/bar/Academic/"
+IMAGES[_BAR + "box.png"] = box_svg
+IMAGES[_BAR + "p61.png"] = p61_svg
+IMAGES[_BAR + "p64.png"] = p64_svg
+IMAGES[_BAR + "lightOn.png"] = lambda: lamp_svg(True)
+IMAGES[_BAR + "lightOff.png"] = lambda: lamp_svg(False)

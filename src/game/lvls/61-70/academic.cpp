@@ -1,0 +1,42 @@
+#include "game/lvls/61-70/academic.h"
+
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+std::string academicArt(const char* file) { return std::string(kAcademicArt) + file; }
+
+LevelDef academicPuzzleLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower,
+                             eng::Vec2 pathAt, float pathAlpha) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    def.deathClearsGameOn = false;
+    def.pathPieces.front().position = pathAt;
+    def.pathPieces.front().alpha = pathAlpha;
+    return def;
+}
+
+void freePlay(LevelDef& def) {
+    def.pathRule = false;
+    def.screenWalls = true;
+    def.pathPieces.front().body = PathBody::none;
+}
+
+eng::DisplayObject* puzzlePicture(LevelScene& level, const char* file, Size2 size, eng::Vec2 at) {
+    eng::DisplayObject* picture = level.engine->display.newImage(level.group(), academicArt(file), size.width,
+                                                                 size.height);
+    picture->x = at.x;
+    picture->y = at.y;
+    return picture;
+}
+
+void registerAcademicLevels() {
+    registerLevel(61, academicLevel61);
+    registerLevel(64, academicLevel64);
+    registerLevel(65, academicLevel65);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// Level 61: four levers in the corners of a ring, each touch pressing or
+// releasing some of the others. Levers 1, 2 and 4 down with 3 up drop the
+// box from the flower in the middle.
+#include <array>
+
+#include "game/lvls/61-70/academic.h"
+#include "game/lvls/core/cover_box.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/lever_switch.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kReleased = 50, kPressed = -50;
+
+struct LeverPlace {
+    eng::Vec2 base, foot;
+};
+
+// Lever k stands on base k; the bases of levers 1 and 4 are laid crosswise.
+constexpr std::array<LeverPlace, 4> kLevers = {{
+    {{14, 72}, {290, 380}},
+    {{290, 72}, {290, 72}},
+    {{14, 380}, {14, 380}},
+    {{290, 380}, {14, 72}},
+}};
+
+struct Levers {
+    std::array<bool, 4> pressed{};  // switchPress of levers 1 to 4
+};
+
+std::string leverName(int k) { return "switch" + std::to_string(k); }
+
+void setLever(LevelScene& level, int k, bool press) {
+    level.local<Levers>().pressed[k - 1] = press;
+    turnTo(level, level.object(leverName(k)), press ? kPressed : kReleased, 1000);
+}
+
+bool isPressed(LevelScene& level, int k) { return level.local<Levers>().pressed[k - 1]; }
+
+// The touched lever goes down with the switch sound, if it is up.
+bool pressTouched(LevelScene& level, int k) {
+    if (isPressed(level, k)) return false;
+    setLever(level, k, true);
+    playSwitchSound(level);
+    return true;
+}
+
+void pressIfReleased(LevelScene& level, int k) {
+    if (!isPressed(level, k)) setLever(level, k, true);
+}
+
+void releaseIfPressed(LevelScene& level, int k) {
+    if (isPressed(level, k)) setLever(level, k, false);
+}
+
+void checkSwitchGoal(LevelScene& level) {
+    if (isPressed(level, 1) && isPressed(level, 2) && !isPressed(level, 3) && isPressed(level, 4)) dropBox(level);
+}
+
+void touchLever(LevelScene& level, int k) {
+    switch (k) {
+        case 1:
+            pressTouched(level, 1);
+            pressIfReleased(level, 4);
+            releaseIfPressed(level, 2);
+            break;
+        case 2:
+            pressTouched(level, 2);
+            releaseIfPressed(level, 1);
+            releaseIfPressed(level, 3);
+            return;  // lever 2 runs no goal test
+        case 3:
+            pressTouched(level, 3);
+            releaseIfPressed(level, 1);
+            releaseIfPressed(level, 4);
+            break;
+        case 4:
+            if (pressTouched(level, 4)) setLever(level, 1, !isPressed(level, 1));
+            releaseIfPressed(level, 3);
+            break;
+    }
+    checkSwitchGoal(level);
+}
+
+LeverSwitchDef leverDef(int k) {
+    const LeverPlace& p = kLevers[k - 1];
+    LeverSwitchDef def;
+    def.foot = p.foot;
+    def.baseOffset = {p.base.x - p.foot.x, p.base.y - p.foot.y};
+    def.restAngle = kReleased;
+    def.sensor = true;
+    def.keepAs = leverName(k);
+    def.baseKeepAs = "switchBase" + std::to_string(k);
+    return def;
+}
+
+}  // namespace
+
+LevelDef academicLevel61() {
+    LevelDef def = academicPuzzleLevel(61, "Level 61: Sophisticated Switches", {80, 210}, {160, 222}, {160, 240},
+                                       0.5f);
+    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p61.png", {320, 480}, {160, 250}); };
+    def.onBuild.belowGoal = [](LevelScene& level) {
+        coverBox(level, {160, 240});
+        for (int k = 1; k <= 4; ++k) leverSwitch(level, leverDef(k));
+    };
+    // Matched by identity: every lever contact, at both ends, is the lever's
+    // and never a path contact.
+    for (int k = 1; k <= 4; ++k) {
+        ContactBranch b;
+        b.object = leverName(k);
+        b.action = [k](LevelScene& level, const eng::CollisionEvent&) { touchLever(level, k); };
+        def.contactBranches.push_back(b);
+    }
+    def.leaveCleanup.will.allTweens = true;
+    return def;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/lvls/core/cover_box.h"
+
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+
+namespace game {
+
+eng::DisplayObject* coverBox(LevelScene& level, eng::Vec2 at) {
+    StaticHazardDef def;
+    def.picture = kCoverBoxPicture;
+    def.position = at;
+    def.keepAs = "box";
+    return staticHazard(level, def);
+}
+
+void dropBox(LevelScene& level) {
+    eng::DisplayObject* box = level.object("box");
+    if (!box) return;
+    eng::TweenProps p;
+    p.y = 600;
+    p.rotation = 35;
+    eng::TweenOpts o;
+    o.time = 2000;
+    level.engine->tweens.to(box, p, o);
+}
+
+}  // namespace game

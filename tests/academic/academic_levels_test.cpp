@@ -1,0 +1,161 @@
+// The Academic world played headless, as a player would: every level is
+// won by its committed script at human pace (the puzzle solved, the box
+// gone), and every way to die in it kills.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "../industrial/autopilot.h"
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+using industrial_test::Waypoint;
+
+std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+// --- Each level is won by its script ------------------------------------------------
+
+class AcademicWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    auto h = harness();
+    const int before = (game::myVars().currentLvl = n);
+    PlayResult r = h->playLevel(n, s, 90000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    // The puzzle's box has fallen below the screen.
+    ASSERT_NE(h->level(), nullptr);
+    if (const eng::DisplayObject* box = h->level()->object("box")) {
+        EXPECT_GT(box->y, 480) << "level " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 64, 65),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    enum class Where { offPath, onPath, anywhere } where;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class AcademicDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(AcademicDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    const size_t contacts = h->level()->pathContactCount();
+    if (c.where == DeathCase::Where::offPath) {
+        EXPECT_EQ(contacts, 0u) << c.name;
+    } else if (c.where == DeathCase::Where::onPath) {
+        EXPECT_GT(contacts, 0u) << c.name;
+    }
+}
+
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
+                         ::testing::Values(
+                             // Left alone, the hero sinks off the ring; down the spur, the box is still there.
+                             DeathCase{"Level61FallsOffTheRing", 61, "", W::offPath},
+                             DeathCase{"Level61BoxStillThere", 61, "lvl61_box.swipes", W::onPath},
+                             // Free play: only the box kills, before the puzzle is solved.
+                             DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
+                             DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- Designing the scripts -----------------------------------------------------------------
+// Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteScripts*):
+// steers the hero along each level's route and writes what it did.
+
+struct Plan {
+    const char* file;
+    int level;
+    std::vector<Waypoint> route;
+    bool mustWin = true;
+};
+
+// Wait until the box has fallen clear of the flower.
+bool boxGone(game::LevelScene& level) {
+    const eng::DisplayObject* box = level.object("box");
+    return box && box->y > 560;
+}
+
+const std::vector<Plan>& plans() {
+    static const std::vector<Plan> p = {
+        // Up the left side (clear of the top left lever), over to the top right lever, back to
+        // the top left one, and down the spur once the box has gone.
+        {"lvl61.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {240, 84}, {270, 68, 0, 10}, {220, 84},
+                              {90, 84}, {46, 70, 0, 10}, {100, 84}, {160, 90, 0, 14, 30, boxGone},
+                              {160, 130, 0, 14, 25}, {160, 175}}},
+        // The marks in order, side to side down the screen, then the flower.
+        {"lvl64.swipes", 64, {{29, 94, 0, 12}, {29, 153, 0, 12}, {290, 268, 0, 14}, {29, 326, 0, 14},
+                              {160, 345}, {290, 383, 0, 14}, {230, 360, 0, 14, 30, boxGone}, {159, 430}}},
+        // Straight down onto the box.
+        {"lvl64_box.swipes", 64, {{159, 300}, {159, 420, 20000}}, false},
+        // Every crossing of a row lights something, so: down through lamp 3, up into 1 and 5 and
+        // down into 7 and 9 from the gap between the rows, down through lamp 8, into 13, the flower.
+        {"lvl65.swipes", 65, {{160, 174, 0, 12}, {40, 174}, {40, 140, 0, 10}, {40, 174}, {280, 174},
+                              {280, 140, 0, 10}, {280, 174}, {100, 174}, {100, 206, 0, 10}, {100, 174},
+                              {220, 174}, {220, 206, 0, 10}, {220, 174}, {160, 174}, {160, 288}, {160, 322, 0, 10},
+                              {160, 286, 0, 14, 30, boxGone}, {159, 400}}},
+        {"lvl65_box.swipes", 65, {{120, 290}, {159, 380, 20000}}, false},
+        // Straight down the spur with no lever touched.
+        {"lvl61_box.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {160, 90}, {160, 190, 20000}}, false},
+    };
+    return p;
+}
+
+TEST(AcademicScripts, DISABLED_WriteScripts) {
+    const char* only = std::getenv("WOBI_SCRIPT");
+    for (const Plan& plan : plans()) {
+        if (only && std::string(only) != plan.file) continue;
+        industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
+                                     : run.result.kind == PlayResult::Kind::died;
+        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
+        std::ofstream f(dataPath(plan.file) + (ok ? "" : ".failed"));
+        f << formatSwipeScript(run.script);
+        std::ofstream track(std::string("/tmp/") + plan.file + ".track");
+        for (size_t i = 0; i < run.result.track.size(); i += 30)
+            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
+    }
+}
+
+}  // namespace
