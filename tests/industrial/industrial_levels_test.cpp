@@ -210,7 +210,8 @@ TEST(IndustrialScripts, DISABLED_WriteScripts) {
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
                                      : run.result.kind == PlayResult::Kind::died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
-        std::ofstream f(dataPath(plan.file) + (ok ? "" : ".failed"));
+        // A draft that did not do what it should stays out of the data folder.
+        std::ofstream f(ok ? dataPath(plan.file) : std::string("/tmp/") + plan.file + ".failed");
         f << formatSwipeScript(run.script);
         std::ofstream track(std::string("/tmp/") + plan.file + ".track");
         for (size_t i = 0; i < run.result.track.size(); i += 30)
