@@ -57,7 +57,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 64, 65),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 64, 65, 69),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              DeathCase{"Level61BoxStillThere", 61, "lvl61_box.swipes", W::onPath},
                              // Free play: only the box kills, before the puzzle is solved.
                              DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
-                             DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere}),
+                             DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere},
+                             DeathCase{"Level69Box", 69, "lvl69_box.swipes", W::anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -135,6 +136,15 @@ const std::vector<Plan>& plans() {
                               {280, 140, 0, 10}, {280, 174}, {100, 174}, {100, 206, 0, 10}, {100, 174},
                               {220, 174}, {220, 206, 0, 10}, {220, 174}, {160, 174}, {160, 288}, {160, 322, 0, 10},
                               {160, 286, 0, 14, 30, boxGone}, {159, 400}}},
+        // Each block from the lane on its left: block 1 by its left pair, then its lower pair
+        // (the lamp they share goes dark again); block 2's lower pair and block 3's upper pair
+        // from the gap between them; lamp 11 alone; block 4 by its left pair, then its lower pair.
+        {"lvl69.swipes", 69, {{212, 70, 0, 6, 20}, {182, 80}, {182, 108}, {250, 108, 0, 6, 20}, {182, 116},
+                              {182, 218}, {250, 216, 0, 6, 20}, {182, 234}, {182, 252}, {250, 252, 0, 6, 20},
+                              {182, 256}, {182, 315}, {212, 315, 0, 6, 20}, {182, 318}, {182, 410},
+                              {212, 410, 0, 6, 20}, {182, 412}, {182, 448}, {250, 449, 0, 6, 20},
+                              {182, 440, 0, 14, 30, boxGone}, {120, 380}, {45, 335}}},
+        {"lvl69_box.swipes", 69, {{150, 250}, {44, 300, 20000}}, false},
         {"lvl65_box.swipes", 65, {{120, 290}, {159, 380, 20000}}, false},
         // Straight down the spur with no lever touched.
         {"lvl61_box.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {160, 90}, {160, 190, 20000}}, false},

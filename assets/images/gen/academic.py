@@ -46,6 +46,15 @@ WALKWAYS = {
         ([(20, 348), (300, 348)], 34),
         ([(160, 67), (160, 348)], 26),
     ]),
+    69: ((0, 0), [
+        # a chalk lane down the left of the lamp blocks, with a shelf into each gap
+        ([(159, 67), (190, 90), (190, 440)], 30),
+        ([(190, 122), (250, 122)], 24),
+        ([(190, 233), (250, 233)], 24),
+        ([(190, 350), (250, 350)], 24),
+        ([(190, 440), (250, 452)], 24),
+        ([(190, 300), (120, 330), (42, 330)], 30),
+    ]),
 }
 
 # Walkways whose outline is traced into the path's body.
@@ -112,6 +121,23 @@ def p64_svg():
     return svg.render()
 
 
+def p69_svg():
+    """The four lamp blocks: brass plates with sixteen dark lamps, and a
+    chalk tally beside each block of how many of its lamps want lighting."""
+    svg = Svg(W, H)
+    out = []
+    for by, tally in ((17, 2), (123, 2), (238, 3), (357, 2)):
+        out.append(rrect(212, by + 17, 77, 71, 8, svg.soft(darken(WOOD, 0.15)), 3))
+        for r in (1, 2):
+            for c in (1, 2):
+                x, y = 35 * c + 198, 35 * r + by
+                out.append(circle(x, y, 4.6, svg.rgrad("#7d8a84", "#3e4944"), 1.4))
+        for k in range(tally):
+            out.append(line(300 + 0 * k, by + 30 + 10 * k, 312, by + 30 + 10 * k, 2.5, CHALK))
+    svg.add("".join(out))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -165,5 +191,6 @@ _BAR = "Images/lvlImages/bar/Academic/"
 IMAGES[_BAR + "box.png"] = box_svg
 IMAGES[_BAR + "p61.png"] = p61_svg
 IMAGES[_BAR + "p64.png"] = p64_svg
+IMAGES[_BAR + "p69.png"] = p69_svg
 IMAGES[_BAR + "lightOn.png"] = lambda: lamp_svg(True)
 IMAGES[_BAR + "lightOff.png"] = lambda: lamp_svg(False)
