@@ -1,0 +1,43 @@
+#include "game/lvls/41-50/rocks.h"
+
+#include "game/lvls/core/hero_spotlight.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+
+namespace game {
+
+LevelDef rocksPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.titleTextGrey = 0.9f;
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    def.traceCoarseness = n <= 43 ? 2 : 4;
+    def.floatingHud = true;
+    def.deathClearsGameOn = false;
+    def.onBuild.aboveHero = heroSpotlight;
+    def.onStart = spotlightFollower;
+    def.leaveCleanup.will.allTweens = true;
+    return def;
+}
+
+void caveRocks(LevelScene& level, const std::vector<CaveRock>& rocks) {
+    for (const CaveRock& r : rocks) {
+        StaticHazardDef rock;
+        rock.picture = std::string("Images/lvlImages/bar/Rocks/") + r.letter + ".png";
+        rock.position = r.position;
+        rock.rotation = r.rotation;
+        rock.keepAs = r.name;
+        staticHazard(level, rock);
+    }
+}
+
+void registerRocksLevels() {
+    registerLevel(41, rocksLevel41);
+    registerLevel(42, rocksLevel42);
+    registerLevel(44, rocksLevel44);
+    registerLevel(49, rocksLevel49);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/lvls/core/rock_trap.h"
+
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/trip_point.h"
+
+namespace game {
+
+namespace {
+
+TripPointDef pointOf(const FallingRockTrapDef& def) {
+    TripPointDef t;
+    t.position = def.point;
+    t.radius = def.radius;
+    t.tag = def.tag;
+    t.place = BranchPlace::beforeObjectKills;
+    t.once = false;
+    return t;
+}
+
+void sendRocks(LevelScene& level, const std::vector<RockMove>& moves) {
+    for (const RockMove& m : moves) {
+        eng::DisplayObject* rock = level.object(m.rock);
+        if (!rock) continue;
+        eng::TweenProps to;
+        to.x = m.x;
+        to.y = m.y;
+        to.rotation = m.rotation;
+        level.engine->tweens.to(rock, to, {.time = m.time, .delay = m.delay});
+    }
+}
+
+}  // namespace
+
+void fallingRockTrap(LevelScene& level, const FallingRockTrapDef& def) { tripPoint(level, pointOf(def)); }
+
+ContactBranch fallingRockBranch(const FallingRockTrapDef& def) {
+    return tripBranch(pointOf(def), [moves = def.moves](LevelScene& level, const eng::CollisionEvent&) {
+        sendRocks(level, moves);
+    });
+}
+
+}  // namespace game

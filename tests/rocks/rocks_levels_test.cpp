@@ -1,0 +1,123 @@
+// The Rocks world played headless, as a player would: every level is won by
+// its committed script at human pace and lost every way it can be; the
+// darkness hides the level until the tap and then follows the hero.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+
+std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+// --- Each level is won by its script ------------------------------------------------
+
+class RocksWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(RocksWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    auto h = harness();
+    game::myVars().currentLvl = n;
+    PlayResult r = h->playLevel(n, s, 60000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, n + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 44, 49),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die --------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    bool offPath;        // by the path rule, else by a rock while still on the floor
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class RocksDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(RocksDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h->level(), nullptr);
+    if (c.offPath)
+        EXPECT_EQ(h->level()->pathContactCount(), 0u) << c.name;
+    else
+        EXPECT_GT(h->level()->pathContactCount(), 0u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
+                         ::testing::Values(
+                             // Left alone, the hero sinks onto a rock; or it leaves the floor;
+                             // or it rolls into a rock.
+                             DeathCase{"Level41SinksOntoARock", 41, "", false},
+                             DeathCase{"Level41LeavesTheFloor", 41, "lvl41_off.swipes", true},
+                             DeathCase{"Level41Rock", 41, "lvl41_rock.swipes", false},
+                             // Waiting in the dip, the boulder rolls in.
+                             DeathCase{"Level42SinksOntoARock", 42, "", false},
+                             DeathCase{"Level42LeavesTheFloor", 42, "lvl42_off.swipes", true},
+                             DeathCase{"Level42Boulder", 42, "lvl42_trap.swipes", false},
+                             DeathCase{"Level44FallsOff", 44, "", true},
+                             DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", false},
+                             // Turning back under the middle stone as it crashes down.
+                             DeathCase{"Level49SinksOntoARock", 49, "", false},
+                             DeathCase{"Level49LeavesTheFloor", 49, "lvl49_off.swipes", true},
+                             DeathCase{"Level49FallingStone", 49, "lvl49_trap.swipes", false}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- The darkness ------------------------------------------------------------------------
+
+TEST(RocksDark, PatchWaitsOffScreenThenFollowsTheHero) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(41));
+    game::LevelScene* level = h->level();
+    ASSERT_NE(level, nullptr);
+    eng::Group* g = level->group();
+    EXPECT_EQ(g->maskPath(), "Images/lvlImages/bar/Maskb.png");
+    EXPECT_FLOAT_EQ(g->maskX, -100);
+    EXPECT_FLOAT_EQ(g->maskY, -100);
+    // The HUD, the card and the title stand outside the masked group.
+    EXPECT_NE(level->titleCard()->parent(), g);
+    EXPECT_NE(level->titleText()->parent(), g);
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 1500);
+    EXPECT_FLOAT_EQ(g->maskX, level->hero()->x);
+    EXPECT_FLOAT_EQ(g->maskY, level->hero()->y);
+    EXPECT_TRUE(h->engine().frameListeners.has("spotlightFollower"));
+    level->onHudButton("menu");
+    h->kit().ms(1500);
+    EXPECT_FALSE(h->engine().frameListeners.has("spotlightFollower"));
+}
+
+}  // namespace
