@@ -57,7 +57,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 64, 65, 69),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 64, 65, 68, 69),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              // Free play: only the box kills, before the puzzle is solved.
                              DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
                              DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere},
+                             DeathCase{"Level68Box", 68, "lvl68_box.swipes", W::anywhere},
                              DeathCase{"Level69Box", 69, "lvl69_box.swipes", W::anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
@@ -145,6 +146,11 @@ const std::vector<Plan>& plans() {
                               {212, 410, 0, 6, 20}, {182, 412}, {182, 448}, {250, 449, 0, 6, 20},
                               {182, 440, 0, 14, 30, boxGone}, {120, 380}, {45, 335}}},
         {"lvl69_box.swipes", 69, {{150, 250}, {44, 300, 20000}}, false},
+        // The left number up once, the right one up eight times (each a fresh touch from below),
+        // then down to the flower.
+        {"lvl68.swipes", 68, {{225, 138}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {150, 130}, {95, 90, 0, 8, 25}, {95, 140},
+                              {250, 160, 0, 14, 30, boxGone}, {250, 400}}},
+        {"lvl68_box.swipes", 68, {{250, 300}, {250, 420, 20000}}, false},
         {"lvl65_box.swipes", 65, {{120, 290}, {159, 380, 20000}}, false},
         // Straight down the spur with no lever touched.
         {"lvl61_box.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {160, 90}, {160, 190, 20000}}, false},

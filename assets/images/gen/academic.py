@@ -46,6 +46,11 @@ WALKWAYS = {
         ([(20, 348), (300, 348)], 34),
         ([(160, 67), (160, 348)], 26),
     ]),
+    68: ((0, 30), [
+        # from the start up to the knob pairs, and down to the flower
+        ([(250, 130), (250, 96), (66, 96), (66, 150)], 30),
+        ([(250, 130), (250, 425)], 30),
+    ]),
     69: ((0, 0), [
         # a chalk lane down the left of the lamp blocks, with a shelf into each gap
         ([(159, 67), (190, 90), (190, 440)], 30),
@@ -58,7 +63,7 @@ WALKWAYS = {
 }
 
 # Walkways whose outline is traced into the path's body.
-TRACED = {61}
+TRACED = {61, 68}
 
 
 def shifted(pts, shift):
@@ -138,6 +143,33 @@ def p69_svg():
     return svg.render()
 
 
+def p68_svg():
+    """The number board: two slates in a frame with a down and an up mark
+    by each knob, and the sum the numbers make when they are right."""
+    w, h = 283, 392
+    svg = Svg(w, h)
+    # board coordinates = screen - (18.5, 44)
+    ox, oy = 18.5, 44
+    out = [rrect(4, 2, w - 8, 46, 8, svg.soft(darken(WOOD, 0.1)), 3)]
+    for cx in (133 - ox, 186 - ox):
+        out.append(rrect(cx - 20, 6, 40, 38, 4, PAPER, 2.5))
+    for (kx, sign) in ((46, "-"), (86, "+"), (234, "+"), (274, "-")):
+        out.append(text(kx - ox, 66 - oy + 24, sign, 14, CHALK, INK, 2))
+    out.append(text(w / 2, 92, "? + ? = 9", 16, CHALK, INK, 0, extra='opacity="0.55"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def knob_svg():
+    """A brass knob with a pointer groove, so its quarter turns show."""
+    svg = Svg(22, 22)
+    out = [circle(11, 11, 9, svg.rgrad("#f1d48a", "#b5793f"), 2.2)]
+    out.append(line(11, 4, 11, 11, 2.6, INK))
+    out.append(gloss(8, 7, 3, 1.4, 0.55))
+    svg.add("".join(out))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -192,5 +224,7 @@ IMAGES[_BAR + "box.png"] = box_svg
 IMAGES[_BAR + "p61.png"] = p61_svg
 IMAGES[_BAR + "p64.png"] = p64_svg
 IMAGES[_BAR + "p69.png"] = p69_svg
+IMAGES[_BAR + "p68.png"] = p68_svg
+IMAGES[_BAR + "knob.png"] = knob_svg
 IMAGES[_BAR + "lightOn.png"] = lambda: lamp_svg(True)
 IMAGES[_BAR + "lightOff.png"] = lambda: lamp_svg(False)

@@ -37,6 +37,7 @@ void registerAcademicLevels() {
     registerLevel(61, academicLevel61);
     registerLevel(64, academicLevel64);
     registerLevel(65, academicLevel65);
+    registerLevel(68, academicLevel68);
     registerLevel(69, academicLevel69);
 }
 

@@ -16,6 +16,7 @@ void registerAcademicLevels();
 LevelDef academicLevel61();
 LevelDef academicLevel64();
 LevelDef academicLevel65();
+LevelDef academicLevel68();
 LevelDef academicLevel69();
 
 // What the world's puzzle levels share: no overlay, a death that leaves
