@@ -1,0 +1,28 @@
+#include "game/lvls/51-60/woods.h"
+
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kWoodsArt = "Images/lvlImages/bar/Woods/";
+}
+
+std::string woodsArt(const char* file) { return std::string(kWoodsArt) + file; }
+
+LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, float overlayAlpha,
+                        eng::Vec2 heroStart, eng::Vec2 flower, eng::Vec2 pathAt) {
+    LevelDef def;
+    def.levelNumber = n;
+    def.titleString = title;
+    def.overlayImage = std::string("Images/lvlRand/Woods/") + overlayLetter + ".png";
+    def.overlayAlpha = overlayAlpha;
+    def.heroStart = heroStart;
+    def.flowerPosition = flower;
+    def.pathPieces.front().position = pathAt;
+    return def;
+}
+
+void registerWoodsLevels() {}
+
+}  // namespace game
