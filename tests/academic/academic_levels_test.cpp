@@ -57,7 +57,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 64, 65, 68, 69),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 64, 65, 68, 69),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              // Left alone, the hero sinks off the ring; down the spur, the box is still there.
                              DeathCase{"Level61FallsOffTheRing", 61, "", W::offPath},
                              DeathCase{"Level61BoxStillThere", 61, "lvl61_box.swipes", W::onPath},
+                             DeathCase{"Level62FallsOffTheRail", 62, "", W::offPath},
+                             DeathCase{"Level62BoxStillThere", 62, "lvl62_box.swipes", W::onPath},
                              // Free play: only the box kills, before the puzzle is solved.
                              DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
                              DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere},
@@ -126,6 +128,17 @@ const std::vector<Plan>& plans() {
         {"lvl61.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {240, 84}, {270, 68, 0, 10}, {220, 84},
                               {90, 84}, {46, 70, 0, 10}, {100, 84}, {160, 90, 0, 14, 30, boxGone},
                               {160, 130, 0, 14, 25}, {160, 175}}},
+        // Along the rail and up the tooth to each lever in the order 1 to 5 (x 92, 220, 28, 284,
+        // 156), then down the spur to the flower.
+        {"lvl62.swipes", 62, {{92, 225, 0, 10, 50}, {98, 162, 0, 8, 30}, {92, 222, 0, 12, 40},
+                              {220, 225, 0, 10, 50}, {226, 162, 0, 8, 30}, {220, 222, 0, 12, 40},
+                              {28, 225, 0, 10, 50}, {34, 162, 0, 8, 30}, {28, 222, 0, 12, 40},
+                              {284, 225, 0, 10, 50}, {290, 162, 0, 8, 30}, {284, 222, 0, 12, 40},
+                              {156, 225, 0, 10, 50}, {162, 162, 0, 8, 30}, {156, 222, 0, 12, 40},
+                              {156, 240, 0, 14, 30, boxGone},
+                              {156, 300}, {156, 372}}},
+        // Down the spur with the box still there; off the rail at its end.
+        {"lvl62_box.swipes", 62, {{150, 225}, {156, 360, 20000}}, false},
         // The marks in order, side to side down the screen, then the flower.
         {"lvl64.swipes", 64, {{29, 94, 0, 12}, {29, 153, 0, 12}, {290, 268, 0, 14}, {29, 326, 0, 14},
                               {160, 345}, {290, 383, 0, 14}, {230, 360, 0, 14, 30, boxGone}, {159, 430}}},

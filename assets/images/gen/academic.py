@@ -34,6 +34,13 @@ WALKWAYS = {
         # ... and a spur down from the top to the flower
         ([(160, 84), (160, 190)], 40),
     ]),
+    62: ((0, 50), [
+        # a rail under the lever row with a tooth up to each lever ...
+        ([(20, 225), (300, 225)], 44),
+    ] + [([(x, 225), (x, 150)], 34) for x in (28, 92, 156, 220, 284)] + [
+        # ... and a spur down to the flower
+        ([(156, 225), (156, 368)], 40),
+    ]),
     64: ((0, 0), [
         # a chalk zigzag from side to side down the board, only a picture
         ([(159, 67), (40, 94), (36, 153), (280, 268), (40, 326), (280, 383), (159, 437)], 30),
@@ -63,7 +70,7 @@ WALKWAYS = {
 }
 
 # Walkways whose outline is traced into the path's body.
-TRACED = {61, 68}
+TRACED = {61, 62, 68}
 
 
 def shifted(pts, shift):
@@ -170,6 +177,19 @@ def knob_svg():
     return svg.render()
 
 
+def p62_svg():
+    """A chalk tally under the lever row: five strokes, one per lever, and
+    dots that count the presses of a series."""
+    svg = Svg(W, H)
+    # picture coordinates = screen - (0, 50)
+    out = chalk_board(svg, 190, 290, 112, 44)
+    for k in range(5):
+        out.append(circle(210 + 18 * k, 312, 4, "none", 2, CHALK))
+    out.append(text(246, 282, "1 2 3 4 5 ?", 12, CHALK, INK, 0, extra='opacity="0.6"'))
+    svg.add(group("".join(out), opacity=0.9))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -223,6 +243,7 @@ _BAR = "Images/lvlImages/bar/Academic/"
 IMAGES[_BAR + "box.png"] = box_svg
 IMAGES[_BAR + "p61.png"] = p61_svg
 IMAGES[_BAR + "p64.png"] = p64_svg
+IMAGES[_BAR + "p62.png"] = p62_svg
 IMAGES[_BAR + "p69.png"] = p69_svg
 IMAGES[_BAR + "p68.png"] = p68_svg
 IMAGES[_BAR + "knob.png"] = knob_svg

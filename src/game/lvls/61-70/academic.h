@@ -14,6 +14,7 @@ class LevelScene;
 void registerAcademicLevels();
 
 LevelDef academicLevel61();
+LevelDef academicLevel62();
 LevelDef academicLevel64();
 LevelDef academicLevel65();
 LevelDef academicLevel68();

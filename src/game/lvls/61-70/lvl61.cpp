@@ -7,52 +7,36 @@
 #include "game/lvls/core/cover_box.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/lever_switch.h"
+#include "game/lvls/core/puzzle_lever.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kReleased = 50, kPressed = -50;
-
-struct LeverPlace {
-    eng::Vec2 base, foot;
-};
-
 // Lever k stands on base k; the bases of levers 1 and 4 are laid crosswise.
-constexpr std::array<LeverPlace, 4> kLevers = {{
-    {{14, 72}, {290, 380}},
-    {{290, 72}, {290, 72}},
-    {{14, 380}, {14, 380}},
-    {{290, 380}, {14, 72}},
+constexpr std::array<std::array<eng::Vec2, 2>, 4> kLevers = {{
+    {{{14, 72}, {290, 380}}},
+    {{{290, 72}, {290, 72}}},
+    {{{14, 380}, {14, 380}}},
+    {{{290, 380}, {14, 72}}},
 }};
 
-struct Levers {
-    std::array<bool, 4> pressed{};  // switchPress of levers 1 to 4
-};
-
-std::string leverName(int k) { return "switch" + std::to_string(k); }
-
-void setLever(LevelScene& level, int k, bool press) {
-    level.local<Levers>().pressed[k - 1] = press;
-    turnTo(level, level.object(leverName(k)), press ? kPressed : kReleased, 1000);
-}
-
-bool isPressed(LevelScene& level, int k) { return level.local<Levers>().pressed[k - 1]; }
+bool isPressed(LevelScene& level, int k) { return leverPressed(level, k); }
 
 // The touched lever goes down with the switch sound, if it is up.
 bool pressTouched(LevelScene& level, int k) {
     if (isPressed(level, k)) return false;
-    setLever(level, k, true);
+    setPuzzleLever(level, k, true);
     playSwitchSound(level);
     return true;
 }
 
 void pressIfReleased(LevelScene& level, int k) {
-    if (!isPressed(level, k)) setLever(level, k, true);
+    if (!isPressed(level, k)) setPuzzleLever(level, k, true);
 }
 
 void releaseIfPressed(LevelScene& level, int k) {
-    if (isPressed(level, k)) setLever(level, k, false);
+    if (isPressed(level, k)) setPuzzleLever(level, k, false);
 }
 
 void checkSwitchGoal(LevelScene& level) {
@@ -77,23 +61,11 @@ void touchLever(LevelScene& level, int k) {
             releaseIfPressed(level, 4);
             break;
         case 4:
-            if (pressTouched(level, 4)) setLever(level, 1, !isPressed(level, 1));
+            if (pressTouched(level, 4)) setPuzzleLever(level, 1, !isPressed(level, 1));
             releaseIfPressed(level, 3);
             break;
     }
     checkSwitchGoal(level);
-}
-
-LeverSwitchDef leverDef(int k) {
-    const LeverPlace& p = kLevers[k - 1];
-    LeverSwitchDef def;
-    def.foot = p.foot;
-    def.baseOffset = {p.base.x - p.foot.x, p.base.y - p.foot.y};
-    def.restAngle = kReleased;
-    def.sensor = true;
-    def.keepAs = leverName(k);
-    def.baseKeepAs = "switchBase" + std::to_string(k);
-    return def;
 }
 
 }  // namespace
@@ -104,13 +76,13 @@ LevelDef academicLevel61() {
     def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p61.png", {320, 480}, {160, 250}); };
     def.onBuild.belowGoal = [](LevelScene& level) {
         coverBox(level, {160, 240});
-        for (int k = 1; k <= 4; ++k) leverSwitch(level, leverDef(k));
+        for (int k = 1; k <= 4; ++k) puzzleLever(level, {k, kLevers[k - 1][1], kLevers[k - 1][0]});
     };
     // Matched by identity: every lever contact, at both ends, is the lever's
     // and never a path contact.
     for (int k = 1; k <= 4; ++k) {
         ContactBranch b;
-        b.object = leverName(k);
+        b.object = puzzleLeverName(k);
         b.action = [k](LevelScene& level, const eng::CollisionEvent&) { touchLever(level, k); };
         def.contactBranches.push_back(b);
     }

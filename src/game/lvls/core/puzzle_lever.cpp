@@ -1,0 +1,45 @@
+#include "game/lvls/core/puzzle_lever.h"
+
+#include <map>
+
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/lever_switch.h"
+
+namespace game {
+
+namespace {
+
+struct PressedLevers {
+    std::map<int, bool> pressed;  // switchPress by lever number
+};
+
+}  // namespace
+
+std::string puzzleLeverName(int number) { return "switch" + std::to_string(number); }
+
+void puzzleLever(LevelScene& level, const PuzzleLeverDef& def) {
+    LeverSwitchDef lever;
+    lever.foot = def.foot;
+    lever.baseOffset = {def.base.x - def.foot.x, def.base.y - def.foot.y};
+    lever.restAngle = kLeverReleased;
+    lever.scale = {def.scale, def.scale};
+    lever.sensor = true;
+    lever.keepAs = puzzleLeverName(def.number);
+    lever.baseKeepAs = "switchBase" + std::to_string(def.number);
+    leverSwitch(level, lever);
+    level.local<PressedLevers>().pressed[def.number] = false;
+}
+
+bool leverPressed(LevelScene& level, int number) { return level.local<PressedLevers>().pressed[number]; }
+
+void markPuzzleLever(LevelScene& level, int number, bool press) {
+    level.local<PressedLevers>().pressed[number] = press;
+}
+
+void setPuzzleLever(LevelScene& level, int number, bool press, float delay, std::function<void()> onComplete) {
+    markPuzzleLever(level, number, press);
+    turnTo(level, level.object(puzzleLeverName(number)), press ? kLeverPressed : kLeverReleased, 1000, delay,
+           std::move(onComplete));
+}
+
+}  // namespace game
