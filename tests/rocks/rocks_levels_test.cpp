@@ -47,7 +47,7 @@ TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 44, 49),
+INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 46, 48, 49),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -88,8 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
                              DeathCase{"Level42SinksOntoARock", 42, "", false},
                              DeathCase{"Level42LeavesTheFloor", 42, "lvl42_off.swipes", true},
                              DeathCase{"Level42Boulder", 42, "lvl42_trap.swipes", false},
+                             // The rock on the flower kills until the lever drops it.
+                             DeathCase{"Level43LeavesTheFloor", 43, "lvl43_off.swipes", true},
+                             DeathCase{"Level43RockOnTheFlower", 43, "lvl43_rock.swipes", false},
                              DeathCase{"Level44FallsOff", 44, "", true},
                              DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", false},
+                             // The loose rock kills until the lever drops it; the barrier while closed.
+                             DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", true},
+                             DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", false},
+                             DeathCase{"Level48Barrier", 48, "lvl48_barrier.swipes", false},
                              // Turning back under the middle stone as it crashes down.
                              DeathCase{"Level49SinksOntoARock", 49, "", false},
                              DeathCase{"Level49LeavesTheFloor", 49, "lvl49_off.swipes", true},

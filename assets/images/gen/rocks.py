@@ -38,12 +38,38 @@ FLOORS = {
         # across under the ceiling, round the end of the rock row and down to the flower
         ([(39, 63), (90, 100), (170, 112), (250, 118), (296, 160), (300, 220), (292, 290), (282, 400)], 48),
     ],
+    43: [
+        # up from the start, across the middle and up the right side to the lever ...
+        ([(114, 419), (100, 340), (150, 282), (240, 270), (290, 235), (292, 150), (295, 95), (262, 48),
+          (232, 58)], 50),
+        # ... over the thrown lever's tip ...
+        ([(238, 52), (270, 28), (312, 50), (316, 110), (292, 150)], 44),
+        # ... back down the right side to the flower under its rock ...
+        ([(290, 235), (285, 330), (280, 401)], 50),
+        # ... and a blind alley up the left between the stones
+        ([(150, 282), (100, 240), (95, 175)], 44),
+    ],
+    46: [
+        # over to the middle, up to the lever at the top left, round under the ceiling stone,
+        # down past the big stones on the right and back along the floor where the loose rock lies
+        ([(12, 210), (60, 225), (110, 205), (135, 150), (108, 80), (85, 45)], 48),
+        ([(135, 150), (200, 140), (225, 200), (230, 290), (215, 370), (196, 430), (120, 428), (46, 418)], 48),
+    ],
+    48: [
+        # under the ceiling to the lever, down between two stones, through the barrier's line
+        # and along the floor to the flower
+        ([(34, 39), (80, 70), (100, 140), (98, 165), (100, 250), (60, 330), (70, 385), (150, 440),
+          (257, 440)], 48),
+    ],
     49: [
         # over the top, down the right, under the middle stone and back up the left to the flower
         ([(18, 48), (40, 85), (110, 112), (165, 68), (228, 36), (288, 80), (265, 150), (262, 210),
           (262, 290), (215, 335), (160, 358), (125, 300), (95, 262), (55, 238), (22, 223)], 46),
     ],
 }
+
+# Floors drawn off the screen centre: level -> the piece's centre shift.
+SHIFTS = {46: (0, 20)}
 
 # Letter -> (width, height, seed): the canvas of each cave rock.
 ROCKS = {
@@ -55,10 +81,16 @@ ROCKS = {
 
 # Floors ----------------------------------------------------------------------------
 
+def strokes(level):
+    """The level's strokes in canvas points."""
+    kx, ky = SHIFTS.get(level, (0, 0))
+    return [([(x - kx, y - ky) for x, y in p], w) for p, w in FLOORS[level]]
+
+
 def floor_svg(level):
     svg = Svg(W, H)
     rng = Rng(4100 + level)
-    curves = [(smooth_open(p), w, p) for p, w in FLOORS[level]]
+    curves = [(smooth_open(p), w, p) for p, w in strokes(level)]
     out = [stroke(d, w + 2 * EDGE + 6, "#000000", 'opacity="0.35" transform="translate(0 4)"') for d, w, _ in curves]
     out += [stroke(d, w + 2 * EDGE, INK) for d, w, _ in curves]
     out += [stroke(d, w, FLOOR_RIM) for d, w, _ in curves]
@@ -84,7 +116,7 @@ def floor_svg(level):
 
 def floor_outline_svg(level):
     svg = Svg(W, H)
-    svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in FLOORS[level]))
+    svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in strokes(level)))
     return svg.render()
 
 

@@ -36,7 +36,10 @@ void caveRocks(LevelScene& level, const std::vector<CaveRock>& rocks) {
 void registerRocksLevels() {
     registerLevel(41, rocksLevel41);
     registerLevel(42, rocksLevel42);
+    registerLevel(43, rocksLevel43);
     registerLevel(44, rocksLevel44);
+    registerLevel(46, rocksLevel46);
+    registerLevel(48, rocksLevel48);
     registerLevel(49, rocksLevel49);
 }
 

@@ -15,7 +15,10 @@ void registerRocksLevels();
 // Each level's record, made once the screen's layout is known.
 LevelDef rocksLevel41();
 LevelDef rocksLevel42();
+LevelDef rocksLevel43();
 LevelDef rocksLevel44();
+LevelDef rocksLevel46();
+LevelDef rocksLevel48();
 LevelDef rocksLevel49();
 
 // One cave rock: the letter of its picture, and the name it is kept under.
