@@ -23,6 +23,6 @@ LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, flo
     return def;
 }
 
-void registerWoodsLevels() {}
+void registerWoodsLevels() { registerLevel(51, woodsLevel51); }
 
 }  // namespace game

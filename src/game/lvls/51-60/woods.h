@@ -12,6 +12,9 @@ namespace game {
 // Offer the world's levels to the game.
 void registerWoodsLevels();
 
+// Each level's record, made once the screen's layout is known.
+LevelDef woodsLevel51();
+
 // What the ordinary Woods levels share: one of the world's overlay textures
 // (by its letter) at the level's alpha and the trail piece at `pathAt`.
 LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, float overlayAlpha,

@@ -1,0 +1,125 @@
+"""The Woods world's level art: the forest trails of levels 51 to 59 with
+their outline images, and the weapons that guard them (the thrown axe).
+
+A trail is a list of strokes (a smooth centre line and a width) in screen
+points; the picture and its outline come from the same strokes. A piece
+centred at (160 + kx, 240 + ky) is drawn on its canvas shifted by (-kx, -ky).
+"""
+
+import math
+
+from desert import sample, stroke
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, group, smooth_open,
+                      lighten, darken, n)
+
+W, H = 320, 480
+EDGE = 3
+PAL = WORLDS[6]
+EARTH = "#a8814f"
+EARTH_DEEP = "#7d5a34"
+MOSS = PAL["mid"]
+LEAF = PAL["deep"]
+STEEL = "#c3cad2"
+WOOD = PAL["accent"]
+
+# Level number -> (canvas shift (kx, ky) of the piece's centre from the
+# screen centre, strokes). Points are screen points.
+TRAILS = {
+    51: ((0, -15), [
+        # from the start along the floor, up through the low lane to a
+        # clearing between the lanes, across it, up through the high lane
+        ([(270, 372), (196, 396), (122, 380), (100, 318), (104, 250), (140, 190), (214, 180),
+          (262, 160), (292, 108), (306, 50)], 46),
+    ]),
+}
+
+
+def shifted(pts, shift):
+    kx, ky = shift
+    return [(x - kx, y - ky) for x, y in pts]
+
+
+# Trails ---------------------------------------------------------------------------
+
+def trail_svg(level):
+    shift, strokes = TRAILS[level]
+    svg = Svg(W, H)
+    rng = Rng(5100 + level)
+    curves = [(smooth_open(shifted(p, shift)), w, shifted(p, shift)) for p, w in strokes]
+    # shadow, ink edge, a mossy verge, then the trodden earth
+    out = [stroke(d, w + 2 * EDGE + 4, INK, 'opacity="0.2" transform="translate(0 4)"') for d, w, _ in curves]
+    out += [stroke(d, w + 2 * EDGE, INK) for d, w, _ in curves]
+    out += [stroke(d, w, MOSS) for d, w, _ in curves]
+    earth = svg.vgrad(lighten(EARTH, 0.15), EARTH_DEEP)
+    out += [stroke(d, w - 10, earth) for d, w, _ in curves]
+    inside = svg.mask("".join(stroke(d, w - 10, "#ffffff") for d, w, _ in curves))
+    grain = svg.noise(0.7, 2, 70 + level, "#e8d3a8", 1.2, -0.55)
+    body = ['<rect width="%d" height="%d" filter="%s" opacity="0.55"/>' % (W, H, grain)]
+    for d, w, pts in curves:
+        body.append(stroke(d, max(6, w * 0.3), "#c9a878", 'opacity="0.35"'))
+        # fallen leaves on the earth
+        spots = sample(pts, 10)
+        for i, (x, y) in enumerate(spots):
+            if rng.random() > 0.45:
+                continue
+            off = rng.uniform(-0.5, 0.5) * (w - 18)
+            j = min(i + 1, len(spots) - 1)
+            tx, ty = spots[j][0] - spots[max(i - 1, 0)][0], spots[j][1] - spots[max(i - 1, 0)][1]
+            ln = math.hypot(tx, ty) or 1
+            nx, ny = -ty / ln, tx / ln
+            colour = rng.choice(["#c8702e", "#d9a441", "#8f4a24", LEAF])
+            body.append(ellipse(x + nx * off, y + ny * off, rng.uniform(2.2, 3.6), rng.uniform(1.1, 1.8),
+                                colour, 0, extra='opacity="0.8" transform="rotate(%s %s %s)"'
+                                % (n(rng.uniform(0, 180)), n(x + nx * off), n(y + ny * off))))
+    out.append(group(body, extra='mask="%s"' % inside))
+    # tufts of grass along the verges
+    for d, w, pts in curves:
+        for i, (x, y) in enumerate(sample(pts, 21)):
+            if rng.random() > 0.6:
+                continue
+            side = rng.choice((-1, 1))
+            k = min(i, 1)
+            a = rng.uniform(0, math.tau)
+            gx, gy = x + math.cos(a) * (w / 2.0 - 2) * k * side, y + math.sin(a) * (w / 2.0 - 2) * k * side
+            blades = "".join('<path d="M%s %s q%s %s %s %s" fill="none" stroke="%s" stroke-width="1.6" '
+                             'stroke-linecap="round"/>' % (n(gx), n(gy), n(b), -4, n(b * 1.6), -7,
+                                                           lighten(LEAF, 0.15))
+                             for b in (-2, 0, 2))
+            out.append(blades)
+    svg.add("".join(out))
+    return svg.render()
+
+
+def trail_outline_svg(level):
+    shift, strokes = TRAILS[level]
+    svg = Svg(W, H)
+    svg.add("".join(stroke(smooth_open(shifted(p, shift)), w + 2 * EDGE, "#000000") for p, w in strokes))
+    return svg.render()
+
+
+# Weapons --------------------------------------------------------------------------
+
+def axe_svg():
+    """A short throwing axe, head at the top, haft down the middle."""
+    w, h = 47, 69
+    svg = Svg(w, h)
+    haft = svg.vgrad(lighten(WOOD, 0.25), darken(WOOD, 0.2))
+    blade = svg.vgrad(lighten(STEEL, 0.35), darken(STEEL, 0.25))
+    out = [path("M21 14 L26 14 L27 66 Q23.5 68 20 66 Z", haft, 2)]
+    # the bearded blade on one side, a spike on the other
+    out.append(path("M25 7 Q40 3 45 10 Q46 24 38 33 Q33 27 26 25 Z", blade, 2))
+    out.append(path("M22 11 L6 16 L22 21 Z", blade, 2))
+    out.append(path("M20 6 L27 6 L27 26 L20 26 Z", darken(STEEL, 0.3), 2))
+    out.append(path("M41 11 Q43 20 38 28", "none", 1.4, stroke="#ffffff", extra='opacity="0.7"'))
+    out.append(path("M20 52 L27 52 M20 57 L27 57", "none", 1.4, stroke=INK))
+    svg.add("".join(out))
+    return svg.render()
+
+
+IMAGES = {}
+for _lvl in TRAILS:
+    IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
+    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: trail_outline_svg(k))
+
+_BAR = "Images/lvlImages/bar/Woods/"
+IMAGES[_BAR + "axe.png"] = axe_svg

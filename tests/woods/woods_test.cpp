@@ -1,0 +1,82 @@
+// The Woods world played headless, as a player would: every level is won
+// by its committed script at human pace, and every way to die in it kills.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
+    return s;
+}
+
+game::HarnessOptions quiet() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return o;
+}
+
+// --- Each level is won by its script ---------------------------------------------------
+
+class WoodsWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
+    const int n = GetParam();
+    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    LevelHarness h(quiet());
+    PlayResult r = h.playLevel(n, s, 90000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+                                             << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, n + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// --- Every way to die ----------------------------------------------------------------------
+
+struct DeathCase {
+    const char* name;
+    int level;
+    const char* script;  // "" = no swipes at all
+    bool onPath;         // still on the path when it died: a hazard ended it
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class WoodsDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(WoodsDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    LevelHarness h(quiet());
+    PlayResult r = h.playLevel(c.level, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_NE(h.level(), nullptr);
+    if (c.onPath) {
+        EXPECT_GT(h.level()->pathContactCount(), 0u) << c.name;
+    } else {
+        EXPECT_EQ(h.level()->pathContactCount(), 0u) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
+                         ::testing::Values(DeathCase{"Level51OffTheTrail", 51, "", false},
+                                           DeathCase{"Level51Axe", 51, "lvl51_axe.swipes", true}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
