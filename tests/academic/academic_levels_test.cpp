@@ -11,6 +11,7 @@
 
 #include "../industrial/autopilot.h"
 #include "game/lvls/core/level_harness.h"
+#include "game/lvls/core/shuffle_table.h"
 #include "game/myvars.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 64, 65, 68, 69),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 64, 65, 67, 68, 69),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -98,11 +99,37 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              DeathCase{"Level62FallsOffTheRail", 62, "", W::offPath},
                              DeathCase{"Level62BoxStillThere", 62, "lvl62_box.swipes", W::onPath},
                              // Free play: only the box kills, before the puzzle is solved.
+                             // A look-alike kills; so does leaving the spine.
+                             DeathCase{"Level67LookAlike", 67, "lvl67_fake.swipes", W::onPath},
+                             DeathCase{"Level67LeavesTheSpine", 67, "lvl67_off.swipes", W::offPath},
                              DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
                              DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere},
                              DeathCase{"Level68Box", 68, "lvl68_box.swipes", W::anywhere},
                              DeathCase{"Level69Box", 69, "lvl69_box.swipes", W::anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- The shuffle that deals level 67's slots ----------------------------------------------
+
+TEST(AcademicShuffle, DealsEverySlotAndLeavesShortListsAlone) {
+    auto h = harness();
+    eng::Engine& e = h->engine();
+    std::vector<int> none;
+    game::shuffleTable(&none, e);
+    std::vector<int> one{7};
+    game::shuffleTable(&one, e);
+    EXPECT_EQ(one, std::vector<int>{7});
+    game::shuffleTable<int>(nullptr, e);
+    EXPECT_TRUE(e.console.contains("shuffleTable() expected a table, got nil"));
+    // The last entry turns up in every slot, about equally often.
+    int seen[8] = {};
+    for (int round = 0; round < 800; ++round) {
+        std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
+        game::shuffleTable(&list, e);
+        for (int k = 0; k < 8; ++k)
+            if (list[k] == 8) ++seen[k];
+    }
+    for (int k = 0; k < 8; ++k) EXPECT_GT(seen[k], 60) << "slot " << k + 1;
+}
 
 // --- Designing the scripts -----------------------------------------------------------------
 // Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteScripts*):
@@ -121,8 +148,29 @@ bool boxGone(game::LevelScene& level) {
     return box && box->y > 560;
 }
 
-const std::vector<Plan>& plans() {
-    static const std::vector<Plan> p = {
+// Where this build dealt the real flower (builds repeat with the test seed).
+eng::Vec2 dealtFlower(const char* name) {
+    auto h = harness();
+    if (!h->enterLevel(67)) return {};
+    const eng::DisplayObject* f = h->level()->object(name);
+    return f ? eng::Vec2{f->x, f->y} : eng::Vec2{};
+}
+
+// From the spine along the bar of the flower's row and up (or down) its tooth.
+std::vector<Waypoint> toSlot(eng::Vec2 slot) {
+    const bool top = slot.y < 240;
+    const float bar = top ? 150 : 330, tooth = top ? 118 : 362;
+    return {{177, bar, 0, 12}, {slot.x, bar, 0, 10}, {slot.x, tooth, 0, 8, 20}};
+}
+
+std::vector<Plan> plans() {
+    const eng::Vec2 real = dealtFlower("realFlower");
+    // A look-alike in another slot of the same row.
+    const eng::Vec2 fake{real.x < 150 ? 209.f : 55.f, real.y};
+    std::vector<Plan> p = {
+        {"lvl67.swipes", 67, toSlot(real)},
+        {"lvl67_fake.swipes", 67, toSlot(fake), false},
+        {"lvl67_off.swipes", 67, {{60, 240, 20000}}, false},
         // Up the left side (clear of the top left lever), over to the top right lever, back to
         // the top left one, and down the spur once the box has gone.
         {"lvl61.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {240, 84}, {270, 68, 0, 10}, {220, 84},
@@ -173,7 +221,8 @@ const std::vector<Plan>& plans() {
 
 TEST(AcademicScripts, DISABLED_WriteScripts) {
     const char* only = std::getenv("WOBI_SCRIPT");
-    for (const Plan& plan : plans()) {
+    const std::vector<Plan> all = plans();
+    for (const Plan& plan : all) {
         if (only && std::string(only) != plan.file) continue;
         industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won

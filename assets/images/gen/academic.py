@@ -53,6 +53,13 @@ WALKWAYS = {
         ([(20, 348), (300, 348)], 34),
         ([(160, 67), (160, 348)], 26),
     ]),
+    67: ((0, 0), [
+        # a spine from the start to two bars, with a tooth to each flower's slot
+        ([(177, 150), (177, 330)], 36),
+        ([(40, 150), (300, 150)], 30),
+        ([(40, 330), (300, 330)], 30),
+    ] + [([(x, 150), (x, 112)], 26) for x in (55, 132, 209, 295)]
+      + [([(x, 330), (x, 368)], 26) for x in (55, 132, 209, 295)]),
     68: ((0, 30), [
         # from the start up to the knob pairs, and down to the flower
         ([(250, 130), (250, 96), (66, 96), (66, 150)], 30),
@@ -70,7 +77,7 @@ WALKWAYS = {
 }
 
 # Walkways whose outline is traced into the path's body.
-TRACED = {61, 62, 68}
+TRACED = {61, 62, 67, 68}
 
 
 def shifted(pts, shift):
@@ -190,6 +197,41 @@ def p62_svg():
     return svg.render()
 
 
+# The real flower and its look-alikes: a potted lily; each fake gets one
+# thing wrong (petal colour, petal count, leaves or centre).
+FLOWERS = {
+    "real1": dict(petal="#f4a6c0", count=5, centre="#f2c94c", leaves=2),
+    "fake1": dict(petal="#a6c8f4", count=5, centre="#f2c94c", leaves=2),
+    "fake2": dict(petal="#f4a6c0", count=4, centre="#f2c94c", leaves=2),
+    "fake3": dict(petal="#f4a6c0", count=5, centre="#6b4a9e", leaves=2),
+    "fake4": dict(petal="#f4a6c0", count=5, centre="#f2c94c", leaves=1),
+    "fake5": dict(petal="#f4c08a", count=5, centre="#f2c94c", leaves=2),
+    "fake6": dict(petal="#f4a6c0", count=6, centre="#f2c94c", leaves=2),
+    "fake7": dict(petal="#f0f0f0", count=5, centre="#f2c94c", leaves=2),
+}
+
+
+def potted_flower_svg(name):
+    import math
+    f = FLOWERS[name]
+    w, h = 46, 52
+    svg = Svg(w, h)
+    out = [path("M12,38 L34,38 L31,50 L15,50 Z", svg.soft(WOOD), 2.2)]
+    out.append(line(23, 38, 23, 20, 2.6, "#3f7a3a"))
+    for k in range(f["leaves"]):
+        side = -1 if k == 0 else 1
+        out.append(path("M23,32 Q%s,%s %s,26 Q%s,31 23,32 Z" % (n(23 + side * 6), n(24), n(23 + side * 12),
+                                                                n(23 + side * 7)), "#79b45a", 1.6))
+    for k in range(f["count"]):
+        a = 2 * math.pi * k / f["count"] - math.pi / 2
+        cx, cy = 23 + 8 * math.cos(a), 16 + 8 * math.sin(a)
+        out.append(circle(cx, cy, 6.2, f["petal"], 1.8))
+    out.append(circle(23, 16, 4.2, f["centre"], 1.6))
+    out.append(gloss(20, 12, 2.2, 1, 0.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -247,5 +289,7 @@ IMAGES[_BAR + "p62.png"] = p62_svg
 IMAGES[_BAR + "p69.png"] = p69_svg
 IMAGES[_BAR + "p68.png"] = p68_svg
 IMAGES[_BAR + "knob.png"] = knob_svg
+for _name in FLOWERS:
+    IMAGES[_BAR + _name + ".png"] = (lambda k=_name: potted_flower_svg(k))
 IMAGES[_BAR + "lightOn.png"] = lambda: lamp_svg(True)
 IMAGES[_BAR + "lightOff.png"] = lambda: lamp_svg(False)
