@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "../industrial/autopilot.h"
@@ -54,7 +56,7 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 36),
+INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 33, 36, 37),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -94,9 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
                              DeathCase{"Level31FallsOff", 31, "", W::offPath},
                              // Waiting in the dip of the cloud: the first flyer sweeps through it.
                              DeathCase{"Level31Flyer", 31, "lvl31_flyer.swipes", W::onPath},
+                             // Left alone, the hero is left behind by its cloud; or it sinks
+                             // onto the carrier under the cloud.
+                             DeathCase{"Level33LeftBehind", 33, "", W::offPath},
+                             DeathCase{"Level33Carrier", 33, "lvl33_carrier.swipes", W::onPath},
                              DeathCase{"Level36FallsOff", 36, "", W::offPath},
                              // Waiting in the gap of the upper rotors: a blade comes round.
-                             DeathCase{"Level36Rotor", 36, "lvl36_rotor.swipes", W::onPath}),
+                             DeathCase{"Level36Rotor", 36, "lvl36_rotor.swipes", W::onPath},
+                             // Left alone, the hero sinks onto the first carrier.
+                             DeathCase{"Level37SinksOntoTheCarrier", 37, "", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -110,8 +118,43 @@ struct Plan {
     bool mustWin = true;
 };
 
+// A waypoint that rides along with a moving object (at `offset` from it)
+// until `done` holds. The pilot reads its waypoints afresh at every step,
+// so the wait condition keeps the target on the object.
+struct Follow {
+    const char* object;
+    eng::Vec2 offset;
+    std::function<bool(game::LevelScene&)> done;
+    float leadS = 0.6f;  // how far ahead of the object to aim, in seconds of its motion
+};
+
+// The target leads the object by its speed over the last step, so the
+// hero keeps up with it instead of trailing behind.
+Waypoint follow(std::vector<Waypoint>& route, size_t index, Follow f) {
+    struct Seen {
+        eng::Vec2 at{};
+        double ms = -1;
+        eng::Vec2 speed{};
+    };
+    auto seen = std::make_shared<Seen>();
+    return Waypoint(0, 0, 0, 1e6f, 45, [&route, index, f, seen](game::LevelScene& level) {
+        if (const eng::DisplayObject* o = level.object(f.object)) {
+            const double now = level.engine->nowMs();
+            if (seen->ms >= 0 && now > seen->ms) {
+                const float dt = static_cast<float>(now - seen->ms) / 1000.f;
+                seen->speed = {(o->x - seen->at.x) / dt, (o->y - seen->at.y) / dt};
+            }
+            seen->at = {o->x, o->y};
+            seen->ms = now;
+            route[index].x = o->x + f.offset.x + seen->speed.x * f.leadS;
+            route[index].y = o->y + f.offset.y + seen->speed.y * f.leadS;
+        }
+        return f.done(level);
+    });
+}
+
 const std::vector<Plan>& plans() {
-    static const std::vector<Plan> p = {
+    static std::vector<Plan> p = {
         // Wait on the right until the triangle's flyer has crossed the dip going down, through the
         // dip behind it, then up the left while the shuttling flyer is away from the flower.
         {"lvl31.swipes", 31, {{268, 150}, {284, 230, 16500}, {250, 276, 0, 16, 40}, {180, 260, 19300, 14, 40},
@@ -120,7 +163,44 @@ const std::vector<Plan>& plans() {
         // Wait below the upper rotors, then climb through their gap behind a blade of each.
         {"lvl36.swipes", 36, {{290, 350}, {226, 306, 12400}, {205, 250, 0, 16, 40}, {190, 186, 0, 16, 40}, {204, 110, 0, 16, 40}, {120, 46}, {30, 52}}},
         {"lvl36_rotor.swipes", 36, {{290, 350}, {220, 300}, {190, 186, 30000}}, false},
+        {"lvl33.swipes", 33, {{0, 0}, {0, 0}, {80, 335, 0, 14, 50}}},
+        {"lvl37.swipes", 37, {{0, 0}, {0, 0}, {0, 0}, {72, 50, 0, 14, 50}}},
+        // Down onto the carrier under the rider.
+        {"lvl33_carrier.swipes", 33, {{60, 150, 30000}}, false},
     };
+    static bool followersSet = false;
+    if (!followersSet) {
+        followersSet = true;
+        for (Plan& plan : p) {
+            std::vector<Waypoint>& r = plan.route;
+            if (plan.file == std::string("lvl33.swipes")) {
+                // Over the rider until the lever is thrown, then on with it down to the flower.
+                r[0] = follow(r, 0, {"rider", {12, -30}, [](game::LevelScene& l) {
+                                         return l.object("switch")->rotation > 40;
+                                     }});
+                r[1] = follow(r, 1, {"rider", {-12, -26}, [](game::LevelScene& l) {
+                                         const eng::DisplayObject* c = l.object("carrier");
+                                         return c->x < 185 && c->y > 385;
+                                     }, 0.8f});
+            }
+            if (plan.file == std::string("lvl37.swipes")) {
+                auto y = [](game::LevelScene& l, const char* n) { return l.object(n)->y; };
+                auto x = [](game::LevelScene& l, const char* n) { return l.object(n)->x; };
+                // On the right of the first cloud until the second comes down beside it ...
+                r[0] = follow(r, 0, {"levelImage", {30, -28}, [=](game::LevelScene& l) {
+                                         return x(l, "levelImage") > 135 && y(l, "levelImage2") > 350;
+                                     }});
+                // ... up on the left of the second until the third is low beside it ...
+                r[1] = follow(r, 1, {"levelImage2", {-30, -28}, [=](game::LevelScene& l) {
+                                         return y(l, "levelImage2") < 160 && y(l, "levelImage3") > 140;
+                                     }});
+                // ... up with the third to the top, then over to the flower.
+                r[2] = follow(r, 2, {"levelImage3", {-20, -28}, [=](game::LevelScene& l) {
+                                         return y(l, "levelImage3") < 62;
+                                     }});
+            }
+        }
+    }
     return p;
 }
 

@@ -10,7 +10,7 @@ the sensor is exactly the cloud the player sees.
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, group, gloss,
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, gloss,
                       smooth_open, lighten, darken, mix, n)
 
 W, H = 320, 480
@@ -77,6 +77,88 @@ def cloud_path_svg(level):
 def cloud_outline_svg(level):
     svg = Svg(W, H)
     svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in CLOUD_PATHS[level]))
+    return svg.render()
+
+
+# Cloud pieces (the carried and fixed copies of levels with moving path) ------------
+
+# Level number -> canvas size; the cloud fills it.
+CLOUD_PIECES = {
+    33: (112, 46),
+    37: (100, 44),
+}
+
+
+def piece_puffs(w, h):
+    """Circles (cx, cy, r) whose union is the cloud: a flat base, a domed top."""
+    base = h * 0.36
+    out = [(base, h - base - 1, base), (w - base, h - base - 1, base)]
+    k = 4
+    for i in range(k):
+        t = (i + 0.5) / k
+        r = h * (0.30 + 0.10 * math.sin(t * math.pi))
+        out.append((base + (w - 2 * base) * t, h - 1 - r * 1.05 - (h * 0.06) * math.sin(t * math.pi), r))
+    return out
+
+
+def piece_shape(w, h, fill, grow=0):
+    puffs_ = piece_puffs(w, h)
+    base = h * 0.36
+    shapes = ['<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"/>' % (
+        n(base - grow), n(h * 0.45 - grow), n(w - 2 * base + 2 * grow), n(h * 0.55 - 1 + grow), n(base * 0.5), fill)]
+    shapes += ['<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (n(x), n(y), n(r + grow), fill) for x, y, r in puffs_]
+    return "".join(shapes)
+
+
+def cloud_piece_svg(level):
+    w, h = CLOUD_PIECES[level]
+    svg = Svg(w, h)
+    inner = 2.5
+    grad = svg.vgrad(CLOUD, CLOUD_SHADE)
+    out = [piece_shape(w, h, INK, grow=0)]
+    out.append(group([piece_shape(w, h, grad, grow=-inner)]))
+    out.append(stroke("M%s %s L%s %s" % (n(w * 0.28), n(h * 0.74), n(w * 0.72), n(h * 0.74)), 2, PAL["mid"],
+                      'opacity="0.45" stroke-dasharray="10 8"'))
+    out.append(gloss(w * 0.38, h * 0.32, w * 0.12, h * 0.08, 0.7, -10))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def cloud_piece_outline_svg(level):
+    w, h = CLOUD_PIECES[level]
+    svg = Svg(w, h)
+    svg.add(piece_shape(w, h, "#000000"))
+    return svg.render()
+
+
+# The carrier platform ---------------------------------------------------------------
+
+def carrier_frame(x0, turn):
+    """One 114 x 27 frame: a riveted deck on two little propellers."""
+    out = [rrect(x0 + 4, 3, 106, 12, 5, METAL, 2.5),
+           rrect(x0 + 10, 5, 94, 4, 2, lighten(METAL, 0.35), 0)]
+    for i in range(7):
+        out.append(circle(x0 + 14 + i * 14.3, 11.5, 1.4, darken(METAL, 0.35), 0))
+    for px in (x0 + 24, x0 + 90):
+        out.append(rrect(px - 3, 14, 6, 6, 1.5, darken(METAL, 0.2), 2))
+        half = 16 if turn else 7
+        out.append(ellipse(px, 22, half, 3, "#e4574a" if turn else lighten("#e4574a", 0.25), 2))
+        out.append(circle(px, 22, 2, INK, 0))
+    return "".join(out)
+
+
+def carrier_sheet_svg():
+    svg = Svg(228, 27)
+    svg.add(carrier_frame(0, True) + carrier_frame(114, False))
+    return svg.render()
+
+
+def carrier_outline_svg():
+    # the deck and the widest blades: what the frames share and more
+    svg = Svg(114, 27)
+    svg.add(rrect(3, 2, 108, 14, 5, "#000000", 0) + rrect(20, 14, 8, 7, 1, "#000000", 0)
+            + rrect(86, 14, 8, 7, 1, "#000000", 0)
+            + ellipse(24, 22, 17, 4, "#000000", 0) + ellipse(90, 22, 17, 4, "#000000", 0))
     return svg.render()
 
 
@@ -160,7 +242,13 @@ for _lvl in CLOUD_PATHS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: cloud_path_svg(k))
     IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: cloud_outline_svg(k))
 
+for _lvl in CLOUD_PIECES:
+    IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: cloud_piece_svg(k))
+    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: cloud_piece_outline_svg(k))
+
 _BAR = "Images/lvlImages/bar/Air/"
+IMAGES[_BAR + "platform.png"] = carrier_sheet_svg
+IMAGES[_BAR + "platformUL.png"] = carrier_outline_svg
 IMAGES[_BAR + "spikeFlySprite.png"] = flyer_sheet_svg
 IMAGES[_BAR + "spikeFlyImg.png"] = flyer_still_svg
 IMAGES[_BAR + "millA.png"] = rotor_svg

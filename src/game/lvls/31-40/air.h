@@ -12,7 +12,9 @@ namespace game {
 void registerAirLevels();
 
 LevelDef airLevel31();
+LevelDef airLevel33();
 LevelDef airLevel36();
+LevelDef airLevel37();
 
 // What the world's ordinary levels share: one of the world's overlay
 // textures at alpha 0.1, and a death that leaves the world turning.
