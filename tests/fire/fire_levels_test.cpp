@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 76),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -88,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              // Left alone, the hero sinks off the bottom step.
                              DeathCase{"Level71FallsOffTheStairs", 71, "", W::offPath},
                              // Climbing the last flight as its pot blazes.
-                             DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::onPath}),
+                             DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::onPath},
+                             // Left alone, the hero sinks onto the rock at the left edge; off the
+                             // mountain path; or too slow for the eruption.
+                             DeathCase{"Level76SinksOntoARock", 76, "", W::onPath},
+                             DeathCase{"Level76LeavesThePath", 76, "lvl76_off.swipes", W::offPath},
+                             DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Fire pots -------------------------------------------------------------------------------
@@ -147,3 +152,28 @@ TEST(FirePots, Level71LeftEarlyNeverFiresTheUpperPots) {
 }
 
 }  // namespace
+
+// --- The volcano ---------------------------------------------------------------------------
+
+namespace {
+
+float kaboomAlpha(LevelHarness& h) { return h.level()->object("kaboomImage")->alpha; }
+
+}  // namespace
+
+TEST(Volcano, EruptsAtTheLimitAndAWinFreezesIt) {
+    {
+        auto h = harness();
+        PlayResult r = h->playLevel(76, script("lvl76_late.swipes"), 20000);
+        ASSERT_EQ(r.kind, PlayResult::Kind::died);
+        EXPECT_NEAR(r.endMs, 16000, 50);
+        EXPECT_EQ(kaboomAlpha(*h), 1.f);
+    }
+    auto h = harness();
+    PlayResult r = h->playLevel(76, script("lvl76.swipes"), 20000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    EXPECT_EQ(kaboomAlpha(*h), 0.f);
+    auto* volcano = static_cast<eng::Sprite*>(h->level()->object("volcanoBackdrop"));
+    EXPECT_FALSE(volcano->isPlaying());
+    EXPECT_EQ(game::levelGlobals().timer("anotherTimer"), 0u);
+}

@@ -9,8 +9,8 @@ the same strokes, so the outline is opaque exactly where the stone is.
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, rrect, group, smooth_open,
-                      lighten, darken, mix, n)
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, smooth_open,
+                      smooth_closed, star_points, darken, n)
 
 W, H = 320, 480
 EDGE = 3
@@ -27,6 +27,10 @@ PATHS = {
         # temple stairs: a landing under each pot, and a climb past its foot to the next
         ([(36, 396), (70, 414), (130, 418), (184, 406), (210, 364), (240, 340), (274, 322),
           (292, 286), (292, 200), (298, 120), (306, 62)], 46),
+    ],
+    76: [
+        # down the mountain side in switchbacks, past the rocks at the edges
+        ([(24, 90), (110, 116), (158, 186), (134, 262), (168, 346), (228, 402), (276, 420)], 46),
     ],
 }
 
@@ -143,5 +147,64 @@ for _lvl in PATHS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: path_svg(k))
     IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: path_outline_svg(k))
 
+# Rocks, the volcano and its eruption ---------------------------------------------------
+
+def boulder_svg(w=95, h=75):
+    svg = Svg(w, h)
+    rng = Rng(7301)
+    pts = []
+    for k in range(11):
+        a = 2 * math.pi * k / 11
+        r = rng.uniform(0.86, 1.0)
+        pts.append((w / 2.0 + math.cos(a) * (w / 2.0 - 3) * r, h / 2.0 + math.sin(a) * (h / 2.0 - 3) * r))
+    out = [path(smooth_closed(pts), svg.soft("#7a5a4c"), 3)]
+    for _ in range(5):
+        x, y = rng.uniform(w * 0.25, w * 0.75), rng.uniform(h * 0.3, h * 0.75)
+        out.append(ellipse(x, y, rng.uniform(3, 7), rng.uniform(2, 4), darken("#7a5a4c", 0.3), 0,
+                           extra='opacity="0.6"'))
+    out.append(ellipse(w * 0.38, h * 0.3, w * 0.18, h * 0.1, "#ffffff", 0, extra='opacity="0.25"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
+VOLC_W, VOLC_H = 337, 480
+
+
+def volcano_frame(svg, k):
+    x0 = k * VOLC_W
+    cx = x0 + VOLC_W / 2.0
+    out = []
+    cone = 'M%s 480 L%s 250 L%s 250 L%s 480 Z' % (n(x0 + 10), n(cx - 38), n(cx + 38), n(x0 + VOLC_W - 10))
+    out.append(path(cone, svg.vgrad(darken(PAL["dark"], -0.3), PAL["dark"]), 3))
+    # lava rising in the crater and running down, more each frame
+    depth = 20 + 45 * k
+    lava = 'M%s 250 L%s 250 L%s %s L%s %s Z' % (n(cx - 38), n(cx + 38), n(cx + 20), n(250 + depth),
+                                               n(cx - 24), n(250 + depth * 0.8))
+    out.append(path(lava, svg.vgrad(GLOW, LAVA), 0))
+    for j in range(k + 1):
+        r = 24 + 10 * j
+        out.append(circle(cx + (j % 2 * 2 - 1) * 8 * j, 220 - 40 * j, r, "#5a4a48", 0,
+                          extra='opacity="%s"' % n(0.5 - 0.08 * j)))
+    return "".join(out)
+
+
+def volcano_sheet_svg():
+    svg = Svg(VOLC_W * 4, VOLC_H)
+    svg.add("".join(volcano_frame(svg, k) for k in range(4)))
+    return svg.render()
+
+
+def kaboom_svg(size=300):
+    svg = Svg(size, size)
+    c = size / 2.0
+    out = [poly(star_points(c, c, c - 4, c * 0.55, 14), svg.rgrad(GLOW, PAL["deep"]), 4),
+           poly(star_points(c, c, c * 0.62, c * 0.35, 11, -70), svg.rgrad("#fffbe8", LAVA), 0)]
+    svg.add("".join(out))
+    return svg.render()
+
+
 _BAR = "Images/lvlImages/bar/Fire/"
 IMAGES[_BAR + "firePotFull.png"] = fire_pot_sheet_svg
+IMAGES[_BAR + "boulder.png"] = boulder_svg
+IMAGES[_BAR + "volcanoSprite.png"] = volcano_sheet_svg
+IMAGES[_BAR + "kaboom.png"] = kaboom_svg

@@ -12,9 +12,13 @@ void registerFireLevels();
 
 // Each level's record, made once the screen's layout is known.
 LevelDef fireLevel71();
+LevelDef fireLevel76();
 
 // What the ordinary Fire levels share: the world's title card, the default
 // path piece, no overlay, and a death that leaves gameOn set.
 LevelDef firePathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower);
+
+// The rock shared by several levels.
+constexpr const char* kBoulder = "Images/lvlImages/bar/Fire/boulder.png";
 
 }  // namespace game

@@ -56,4 +56,23 @@ void igniteFirePot(LevelScene& level, const FirePotDef& def) {
     g.timer(def.handle) = e.timers.after(delay, level.guarded([&level, def] { igniteFirePot(level, def); }));
 }
 
+void addFirePots(LevelDef& def, const std::vector<FirePotDef>& pots, LevelHook start) {
+    def.ownSounds.push_back(kFlameSound);
+    def.onBuild.belowGoal = [&pots](LevelScene& level) {
+        for (const FirePotDef& pot : pots) buildFirePot(level, pot);
+    };
+    def.onStart = [&pots, start](LevelScene& level) {
+        for (const FirePotDef& pot : pots) listenFirePot(level, pot);
+        if (start) {
+            start(level);
+            return;
+        }
+        for (const FirePotDef& pot : pots) igniteFirePot(level, pot);
+    };
+    for (const FirePotDef& pot : pots) {
+        def.leaveCleanup.will.timers.push_back(pot.handle);
+        if (!pot.startHandle.empty()) def.leaveCleanup.will.timers.push_back(pot.startHandle);
+    }
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/lvls/core/level_def.h"
 
@@ -24,5 +25,10 @@ eng::Sprite* buildFirePot(LevelScene& level, const FirePotDef& def);
 void listenFirePot(LevelScene& level, const FirePotDef& def);
 // Blaze now and arm the next firing.
 void igniteFirePot(LevelScene& level, const FirePotDef& def);
+
+// A level's pots: built below the goal, listened to from the tap, fired at
+// the tap by `start` (default: all at once, in order), their timers ended
+// when the level is left. `pots` must outlive the level.
+void addFirePots(LevelDef& def, const std::vector<FirePotDef>& pots, LevelHook start = {});
 
 }  // namespace game
