@@ -47,7 +47,7 @@ TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 46, 48, 49),
+INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 46, 47, 48, 49),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
                              // The loose rock kills until the lever drops it; the barrier while closed.
                              DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", true},
                              DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", false},
+                             DeathCase{"Level47LeavesTheFloor", 47, "lvl47_off.swipes", true},
+                             DeathCase{"Level47Rock", 47, "lvl47_rock.swipes", false},
                              DeathCase{"Level48Barrier", 48, "lvl48_barrier.swipes", false},
                              // Turning back under the middle stone as it crashes down.
                              DeathCase{"Level49SinksOntoARock", 49, "", false},
@@ -125,6 +127,25 @@ TEST(RocksDark, PatchWaitsOffScreenThenFollowsTheHero) {
     level->onHudButton("menu");
     h->kit().ms(1500);
     EXPECT_FALSE(h->engine().frameListeners.has("spotlightFollower"));
+}
+
+// The pickaxe rests 2000 ms, strikes in 200 ms and takes 1000 ms to come
+// back, not to where it was built but a little up and to the right.
+TEST(RocksPickaxe, StrikesAfterTwoSecondsAndRestsWhereItsReturnEnds) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(47));
+    ASSERT_TRUE(h->tapTitleCard());
+    eng::DisplayObject* pick = h->level()->object("pickaxe");
+    ASSERT_NE(pick, nullptr);
+    SwipeScript s = script("lvl47.swipes");
+    h->play(s, 1900);
+    EXPECT_FLOAT_EQ(pick->rotation, 0);
+    h->play(s, 2250);
+    EXPECT_NEAR(pick->rotation, -80, 6);
+    h->play(s, 3300);
+    EXPECT_NEAR(pick->x, 108, 0.5);
+    EXPECT_NEAR(pick->y, 375, 0.5);
+    EXPECT_NEAR(pick->rotation, 0, 0.5);
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ FLOORS = {
         ([(34, 39), (80, 70), (100, 140), (98, 165), (100, 250), (60, 330), (70, 385), (150, 440),
           (257, 440)], 48),
     ],
+    47: [
+        # down past the right of the middle stone, over the pickaxe, along the low gallery
+        # and up to the flower
+        ([(90, 50), (100, 90), (150, 130), (150, 200), (110, 250), (70, 285), (145, 288), (165, 355),
+          (210, 356), (265, 375), (295, 441)], 48),
+    ],
     49: [
         # over the top, down the right, under the middle stone and back up the left to the flower
         ([(18, 48), (40, 85), (110, 112), (165, 68), (228, 36), (288, 80), (265, 150), (262, 210),
@@ -161,9 +167,28 @@ def rock_svg(letter):
     return svg.render()
 
 
+def pickaxe_svg():
+    """A miner's pickaxe standing on the end of its handle (its pivot), the
+    iron head across the top."""
+    w, h = 47, 67
+    svg = Svg(w, h)
+    c = w / 2.0
+    wood = svg.hgrad("#c08a52", "#8a5a2b")
+    out = [path("M%s,12 L%s,64 Q%s,66 %s,64 L%s,12 Z" % (n(c - 3.5), n(c - 3), n(c), n(c + 3), n(c + 3.5)), wood, 2.5)]
+    for y in (30, 44, 56):
+        out.append(path("M%s,%d L%s,%d" % (n(c - 2), y, n(c + 2), y + 2), "none", 1.2, extra='opacity="0.5"'))
+    iron = svg.vgrad("#c9cdd4", "#6c7280")
+    out.append(path("M3,16 Q10,4 %s,3 Q%s,4 44,16 Q%s,11 %s,12 L%s,17 L%s,17 L%s,12 Q10,11 3,16 Z"
+                    % (n(c), n(w - 10), n(w - 10), n(c + 5), n(c + 5), n(c - 5), n(c - 5)), iron, 2.5))
+    out.append(gloss(c - 6, 6, 6, 1.6, 0.5, 0))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in FLOORS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: floor_svg(k))
     IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: floor_outline_svg(k))
+IMAGES["Images/lvlImages/bar/Rocks/pickaxe.png"] = pickaxe_svg
 for _letter in ROCKS:
     IMAGES["Images/lvlImages/bar/Rocks/%s.png" % _letter] = (lambda k=_letter: rock_svg(k))

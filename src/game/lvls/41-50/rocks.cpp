@@ -39,6 +39,7 @@ void registerRocksLevels() {
     registerLevel(43, rocksLevel43);
     registerLevel(44, rocksLevel44);
     registerLevel(46, rocksLevel46);
+    registerLevel(47, rocksLevel47);
     registerLevel(48, rocksLevel48);
     registerLevel(49, rocksLevel49);
 }

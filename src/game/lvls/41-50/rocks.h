@@ -18,6 +18,7 @@ LevelDef rocksLevel42();
 LevelDef rocksLevel43();
 LevelDef rocksLevel44();
 LevelDef rocksLevel46();
+LevelDef rocksLevel47();
 LevelDef rocksLevel48();
 LevelDef rocksLevel49();
 
