@@ -58,7 +58,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 64, 65, 67, 68, 69),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 64, 65, 66, 67, 68, 69),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              DeathCase{"Level62FallsOffTheRail", 62, "", W::offPath},
                              DeathCase{"Level62BoxStillThere", 62, "lvl62_box.swipes", W::onPath},
                              // Free play: only the box kills, before the puzzle is solved.
+                             // Left alone the hero sinks onto the box; off the knobs' frame.
+                             DeathCase{"Level66SinksOntoTheBox", 66, "", W::onPath},
+                             DeathCase{"Level66Box", 66, "lvl66_box.swipes", W::onPath},
                              // A look-alike kills; so does leaving the spine.
                              DeathCase{"Level67LookAlike", 67, "lvl67_fake.swipes", W::onPath},
                              DeathCase{"Level67LeavesTheSpine", 67, "lvl67_off.swipes", W::offPath},
@@ -212,6 +215,12 @@ std::vector<Plan> plans() {
         {"lvl68.swipes", 68, {{225, 138}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {150, 130}, {95, 90, 0, 8, 25}, {95, 140},
                               {250, 160, 0, 14, 30, boxGone}, {250, 400}}},
         {"lvl68_box.swipes", 68, {{250, 300}, {250, 420, 20000}}, false},
+        // The small hand on two (two fresh touches of its up knob), the large hand on six (six
+        // of its up knob, each from below), back to the start and down the spur.
+        {"lvl66.swipes", 66, {{104, 240}, {104, 282, 0, 8, 25}, {104, 236, 0, 10, 30}, {104, 282, 0, 8, 25},
+                              {104, 220}, {104, 134}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30},
+                              {104, 240}, {129, 240, 0, 14, 30, boxGone}, {129, 300}, {129, 350}}},
+        {"lvl66_box.swipes", 66, {{129, 330, 20000}}, false},
         {"lvl65_box.swipes", 65, {{120, 290}, {159, 380, 20000}}, false},
         // Straight down the spur with no lever touched.
         {"lvl61_box.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {160, 90}, {160, 190, 20000}}, false},

@@ -53,6 +53,11 @@ WALKWAYS = {
         ([(20, 348), (300, 348)], 34),
         ([(160, 67), (160, 348)], 26),
     ]),
+    66: ((-88, 26), [
+        # a frame from knob to knob, an arm to the start and a spur down to the flower
+        ([(29, 80), (104, 80), (104, 285), (29, 285), (29, 80)], 30),
+        ([(104, 240), (129, 240), (129, 345)], 34),
+    ]),
     67: ((0, 0), [
         # a spine from the start to two bars, with a tooth to each flower's slot
         ([(177, 150), (177, 330)], 36),
@@ -77,7 +82,7 @@ WALKWAYS = {
 }
 
 # Walkways whose outline is traced into the path's body.
-TRACED = {61, 62, 67, 68}
+TRACED = {61, 62, 66, 67, 68}
 
 
 def shifted(pts, shift):
@@ -232,6 +237,34 @@ def potted_flower_svg(name):
     return svg.render()
 
 
+def p4_svg():
+    """The time to set: a small framed clock showing half past two, and
+    a hub mark under it where the big hands turn."""
+    import math
+    w, h = 82, 164
+    svg = Svg(w, h)
+    out = [rrect(3, 3, w - 6, 80, 8, svg.soft(WOOD), 3), circle(41, 43, 32, PAPER, 2.5)]
+    for k in range(12):
+        a = math.pi * 2 * k / 12
+        out.append(line(41 + 27 * math.sin(a), 43 - 27 * math.cos(a), 41 + 31 * math.sin(a),
+                        43 - 31 * math.cos(a), 2, INK))
+    a_small = math.pi * 2 * 2.5 / 12
+    out.append(line(41, 43, 41 + 17 * math.sin(a_small), 43 - 17 * math.cos(a_small), 3.5, INK))
+    out.append(line(41, 43, 41, 43 + 25, 2.5, INK))
+    out.append(circle(41, 43, 3, INK, 0))
+    out.append(text(41, 116, "?", 26, CHALK, INK, 2))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def hand_svg(length, width_top):
+    """A clock hand drawn pointing up from its foot, where it turns."""
+    svg = Svg(5, length)
+    svg.add(path("M2.5,0 L5,%s L5,%s L0,%s L0,%s Z" % (n(width_top), n(length), n(length), n(width_top)),
+                 CHALK, 1))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -289,6 +322,9 @@ IMAGES[_BAR + "p62.png"] = p62_svg
 IMAGES[_BAR + "p69.png"] = p69_svg
 IMAGES[_BAR + "p68.png"] = p68_svg
 IMAGES[_BAR + "knob.png"] = knob_svg
+IMAGES[_BAR + "p4.png"] = p4_svg
+IMAGES[_BAR + "largeHand.png"] = lambda: hand_svg(86, 6)
+IMAGES[_BAR + "smallHand.png"] = lambda: hand_svg(70, 6)
 for _name in FLOWERS:
     IMAGES[_BAR + _name + ".png"] = (lambda k=_name: potted_flower_svg(k))
 IMAGES[_BAR + "lightOn.png"] = lambda: lamp_svg(True)

@@ -38,6 +38,7 @@ void registerAcademicLevels() {
     registerLevel(62, academicLevel62);
     registerLevel(64, academicLevel64);
     registerLevel(65, academicLevel65);
+    registerLevel(66, academicLevel66);
     registerLevel(67, academicLevel67);
     registerLevel(68, academicLevel68);
     registerLevel(69, academicLevel69);

@@ -17,6 +17,7 @@ LevelDef academicLevel61();
 LevelDef academicLevel62();
 LevelDef academicLevel64();
 LevelDef academicLevel65();
+LevelDef academicLevel66();
 LevelDef academicLevel67();
 LevelDef academicLevel68();
 LevelDef academicLevel69();
