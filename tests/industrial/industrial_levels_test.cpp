@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                              DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::onPath},
                              // The Industrialist's arena: the frame below the screen, the barrier line.
                              DeathCase{"Level30Frame", 30, "", W::anywhere},
-                             DeathCase{"Level30Barrier", 30, "lvl30_barrier.swipes", W::anywhere}),
+                             DeathCase{"Level30Barrier", 30, "lvl30_barrier.swipes", W::anywhere},
+                             // A dropped gear is no path: the hero dies once it has come and gone.
+                             DeathCase{"Level30DroppedGear", 30, "lvl30_gear.swipes", W::offPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -187,6 +189,10 @@ const std::vector<Plan>& plans() {
         {"lvl30.swipes", 30, {{18, 400, 0, 14}, {18, 400, 0, 16, 20, bossHeadsRight}, {92, 320, 0, 16, 45},
                               {92, 250, 0, 14, 45}, {26, 205, 0, 14}, {26, 200, 0, 16, 20, bossHeadsRight},
                               {45, 95, 0, 16, 45}, {40, 45}}},
+        // Up through the left gap while the boss drops gears right over it: one touches the hero
+        // and falls away.
+        {"lvl30_gear.swipes", 30, {{92, 330, 0, 16, 55}, {92, 250, 0, 14, 50}, {28, 205, 0, 14}, {28, 200, 30000}},
+         false},
         // Straight up under the left barrier.
         {"lvl30_barrier.swipes", 30, {{30, 240, 20000}}, false},
         // To the pad's inner corner, onto the hand as it comes by, then in and out along it past
