@@ -90,6 +90,19 @@ def rivets(pts, w, rng, spacing=18, r=1.6):
     return out
 
 
+def diamond_plate(svg):
+    """The raised pattern of a steel floor plate, as a paint."""
+    pid = svg.uid("p")
+    cell = 12
+    dash = ('<rect x="-3.5" y="-1.1" width="7" height="2.2" rx="1.1" fill="%s" opacity="0.55" '
+            'transform="translate(%s %s) rotate(%s)"/>')
+    inner = (dash % (lighten(STEEL, 0.4), 3, 3, 45) + dash % (lighten(STEEL, 0.4), 9, 9, -45) +
+             dash % (darken(STEEL, 0.25), 3.5, 4, 45) + dash % (darken(STEEL, 0.25), 9.5, 10, -45))
+    svg.define('<pattern id="%s" width="%d" height="%d" patternUnits="userSpaceOnUse">%s</pattern>' % (
+        pid, cell, cell, inner))
+    return "url(#%s)" % pid
+
+
 def walkway_svg(level):
     shift, strokes = WALKWAYS[level]
     svg = Svg(W, H)
@@ -101,14 +114,14 @@ def walkway_svg(level):
     # flat plate with a lighter bevel (a gradient would vanish on straight strokes)
     out += [stroke(d, w - 6, STEEL) for d, w, _ in curves]
     out += [stroke(d, w - 16, lighten(STEEL, 0.3), 'opacity="0.6"') for d, w, _ in curves]
-    clip = svg.clip("".join(stroke(d, w - 6, "#000") for d, w, _ in curves))
-    grain = svg.noise((0.9, 0.08), 2, 60 + level, "#ffffff", 1.2, -0.6)
-    body = ['<rect width="%d" height="%d" filter="%s" opacity="0.3"/>' % (W, H, grain)]
+    # a mask, not a clip: a clip would take the strokes' enclosed areas too
+    plate_only = svg.mask("".join(stroke(d, w - 6, "#fff") for d, w, _ in curves))
+    body = ['<rect width="%d" height="%d" fill="%s"/>' % (W, H, diamond_plate(svg))]
     for d, w, pts in curves:
         # a warm guide line down the middle, in dashes like floor paint
         body.append(stroke(d, 3, WARM, 'opacity="0.85" stroke-dasharray="9 9"'))
         body += rivets(pts, w, rng)
-    out.append(group(body, extra='clip-path="%s"' % clip))
+    out.append(group(body, extra='mask="%s"' % plate_only))
     svg.add("".join(out))
     return svg.render()
 
