@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 76),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 76, 78),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              // mountain path; or too slow for the eruption.
                              DeathCase{"Level76SinksOntoARock", 76, "", W::onPath},
                              DeathCase{"Level76LeavesThePath", 76, "lvl76_off.swipes", W::offPath},
-                             DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::onPath}),
+                             DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::onPath},
+                             // Off the temple floor, or straight over the middle trap into its spear.
+                             DeathCase{"Level78FallsOff", 78, "", W::offPath},
+                             DeathCase{"Level78Spear", 78, "lvl78_spear.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Fire pots -------------------------------------------------------------------------------
@@ -176,4 +179,28 @@ TEST(Volcano, EruptsAtTheLimitAndAWinFreezesIt) {
     auto* volcano = static_cast<eng::Sprite*>(h->level()->object("volcanoBackdrop"));
     EXPECT_FALSE(volcano->isPlaying());
     EXPECT_EQ(game::levelGlobals().timer("anotherTimer"), 0u);
+}
+
+// --- Spear traps -----------------------------------------------------------------------------
+
+TEST(SpearTraps, Level78EachTrapSpringsOnceAndItsSpearEndsBeyondTheScreen) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(78));
+    game::LevelScene* lvl = h->level();
+    // Armed: the spears wait off screen at their starts.
+    EXPECT_EQ(lvl->object("spear2")->y, 600.f);
+    ASSERT_TRUE(h->tapTitleCard());
+    PlayResult r = h->play(script("lvl78.swipes"), kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    struct End {
+        const char* spear;
+        const char* trip;
+        float x, y;
+    };
+    for (const End& e : {End{"spear1", "sensor1", 383, 32}, End{"spear2", "sensor2", 141, -150},
+                         End{"spear3", "sensor3", 367, 512}}) {
+        EXPECT_EQ(lvl->object(e.trip), nullptr) << e.trip;
+        EXPECT_NEAR(lvl->object(e.spear)->x, e.x, 0.5f) << e.spear;
+        EXPECT_NEAR(lvl->object(e.spear)->y, e.y, 0.5f) << e.spear;
+    }
 }

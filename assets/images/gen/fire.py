@@ -32,6 +32,11 @@ PATHS = {
         # down the mountain side in switchbacks, past the rocks at the edges
         ([(24, 90), (110, 116), (158, 186), (134, 262), (168, 346), (228, 402), (276, 420)], 46),
     ],
+    78: [
+        # along the top, round the right, then past each hidden trap on its safe side
+        ([(46, 32), (140, 42), (240, 56), (294, 98), (282, 160), (236, 214), (188, 256), (192, 322),
+          (236, 382), (278, 428), (296, 446)], 46),
+    ],
 }
 
 
@@ -203,8 +208,20 @@ def kaboom_svg(size=300):
     return svg.render()
 
 
+def spear_svg(w=14, h=96):
+    """A spear pointing up: an iron head on a wooden shaft."""
+    svg = Svg(w, h)
+    c = w / 2.0
+    out = [rrect(c - 2.5, 26, 5, h - 30, 2, svg.soft("#9a6a3a"), 2),
+           path("M%s 2 L%s 30 L%s 24 L%s 30 Z" % (n(c), n(w - 2), n(c), n(2)), svg.soft("#c9ccd4"), 2),
+           rrect(c - 4, 28, 8, 5, 1.5, svg.soft(PAL["dark"]), 1.5)]
+    svg.add("".join(out))
+    return svg.render()
+
+
 _BAR = "Images/lvlImages/bar/Fire/"
 IMAGES[_BAR + "firePotFull.png"] = fire_pot_sheet_svg
 IMAGES[_BAR + "boulder.png"] = boulder_svg
 IMAGES[_BAR + "volcanoSprite.png"] = volcano_sheet_svg
 IMAGES[_BAR + "kaboom.png"] = kaboom_svg
+IMAGES[_BAR + "spear.png"] = spear_svg

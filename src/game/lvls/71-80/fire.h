@@ -13,6 +13,7 @@ void registerFireLevels();
 // Each level's record, made once the screen's layout is known.
 LevelDef fireLevel71();
 LevelDef fireLevel76();
+LevelDef fireLevel78();
 
 // What the ordinary Fire levels share: the world's title card, the default
 // path piece, no overlay, and a death that leaves gameOn set.

@@ -1,0 +1,45 @@
+#include "game/lvls/core/spear_trap.h"
+
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/core/trip_point.h"
+#include "game/myvars.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSpear = "Images/lvlImages/bar/Fire/spear.png";
+
+TripPointDef tripOf(const SpearTrapDef& def) {
+    TripPointDef t;
+    t.position = def.trip;
+    t.tag = def.tripTag;
+    return t;
+}
+
+}  // namespace
+
+void buildSpearTrip(LevelScene& level, const SpearTrapDef& def) { tripPoint(level, tripOf(def)); }
+
+void buildSpear(LevelScene& level, const SpearTrapDef& def) {
+    StaticHazardDef spear;
+    spear.picture = kSpear;
+    spear.position = def.from;
+    spear.rotation = def.rotation;
+    spear.keepAs = def.spear;
+    staticHazard(level, spear);
+}
+
+ContactBranch spearTrapBranch(const SpearTrapDef& def) {
+    return tripBranch(tripOf(def), [def](LevelScene& level, const eng::CollisionEvent&) {
+        eng::DisplayObject* spear = level.object(def.spear);
+        if (!spear) return;
+        eng::TweenOpts opts;
+        opts.time = def.timeMs;
+        level.engine->tweens.to(spear, eng::TweenProps{.x = def.to.x, .y = def.to.y}, opts);
+        if (level.engine->audio) level.engine->audio->play(myVars().switchSound);
+    });
+}
+
+}  // namespace game
