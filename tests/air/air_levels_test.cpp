@@ -56,7 +56,7 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 33, 36, 37),
+INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
                              DeathCase{"Level31FallsOff", 31, "", W::offPath},
                              // Waiting in the dip of the cloud: the first flyer sweeps through it.
                              DeathCase{"Level31Flyer", 31, "lvl31_flyer.swipes", W::onPath},
+                             // Left alone, the hero sinks against the turning hull; or it pushes
+                             // into the wall beside the floor.
+                             DeathCase{"Level32SinksOntoTheHull", 32, "", W::onPath},
+                             DeathCase{"Level32Hull", 32, "lvl32_hull.swipes", W::onPath},
                              // Left alone, the hero is left behind by its cloud; or it sinks
                              // onto the carrier under the cloud.
                              DeathCase{"Level33LeftBehind", 33, "", W::offPath},
@@ -164,6 +168,9 @@ const std::vector<Plan>& plans() {
         {"lvl36.swipes", 36, {{290, 350}, {226, 306, 12400}, {205, 250, 0, 16, 40}, {190, 186, 0, 16, 40}, {204, 110, 0, 16, 40}, {120, 46}, {30, 52}}},
         {"lvl36_rotor.swipes", 36, {{290, 350}, {220, 300}, {190, 186, 30000}}, false},
         {"lvl33.swipes", 33, {{0, 0}, {0, 0}, {80, 335, 0, 14, 50}}},
+        {"lvl32.swipes", 32, {{0, 0}, {157, 296, 0, 10, 30}}},
+        // Into the hull's wall beside the floor.
+        {"lvl32_hull.swipes", 32, {{214, 124, 30000}}, false},
         {"lvl37.swipes", 37, {{0, 0}, {0, 0}, {0, 0}, {72, 50, 0, 14, 50}}},
         // Down onto the carrier under the rider.
         {"lvl33_carrier.swipes", 33, {{60, 150, 30000}}, false},
@@ -182,6 +189,12 @@ const std::vector<Plan>& plans() {
                                          const eng::DisplayObject* c = l.object("carrier");
                                          return c->x < 185 && c->y > 385;
                                      }, 0.8f});
+            }
+            if (plan.file == std::string("lvl32.swipes")) {
+                // On the floor, down the shaft to the flower.
+                r[0] = follow(r, 0, {"crossFloor", {0, 0}, [](game::LevelScene& l) {
+                                         return l.object("cup")->y > 272;
+                                     }});
             }
             if (plan.file == std::string("lvl37.swipes")) {
                 auto y = [](game::LevelScene& l, const char* n) { return l.object(n)->y; };

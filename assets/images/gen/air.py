@@ -10,7 +10,7 @@ the sensor is exactly the cloud the player sees.
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, gloss,
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, line, group, gloss,
                       smooth_open, lighten, darken, mix, n)
 
 W, H = 320, 480
@@ -162,6 +162,89 @@ def carrier_outline_svg():
     return svg.render()
 
 
+# The propeller cup, its cross floor, the dotted platform and the lift shaft ----------
+
+CUP_W, CUP_H = 137, 116
+CUP_C = (68.5, 58.0)
+CUP_IN, CUP_OUT = 47.0, 56.0   # radii of the bowl's inside and outside
+CUP_TOP = 5.0
+
+
+def bowl_path(r, top):
+    cx, cy = CUP_C
+    return "M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s Z" % (
+        n(cx - r), n(top), n(cx - r), n(cy), n(r), n(r), n(cx + r), n(cy), n(cx + r), n(top))
+
+
+def cup_hull(fill, sw=3):
+    """The bowl's wall: the outside less the inside, open at the top as drawn."""
+    cx, cy = CUP_C
+    d = bowl_path(CUP_OUT, CUP_TOP) + " " + "M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z" % (
+        n(cx + CUP_IN), n(CUP_TOP - 1), n(cx + CUP_IN), n(cy), n(CUP_IN), n(CUP_IN), n(cx - CUP_IN), n(cy),
+        n(cx - CUP_IN), n(CUP_TOP - 1))
+    return path(d, fill, sw, extra='fill-rule="evenodd"')
+
+
+def cup_frame(x0, wide):
+    cx, cy = CUP_C
+    out = ['<g transform="translate(%s 0)">' % n(x0)]
+    out.append(path(bowl_path(CUP_IN, CUP_TOP), "#dff1fc", 0, extra='opacity="0.55"'))
+    out.append(cup_hull("#e98a3b"))
+    # a band round the bowl and rivets on it
+    for a in range(200, 341, 28):
+        t = math.radians(a - 180)
+        out.append(circle(cx + math.cos(t) * 51.5, cy + math.sin(t) * 51.5, 1.6, darken("#e98a3b", 0.4), 0))
+    # propellers on masts beside the rim (not part of the hull's outline)
+    for side in (-1, 1):
+        mx = cx + side * 62
+        out.append(line(cx + side * CUP_OUT, 14, mx, 14, 3))
+        out.append(line(mx, 14, mx, 7, 3))
+        half = 8 if wide else 3
+        out.append(ellipse(mx, 5, half, 2.5, "#f4f7fa", 1.5))
+    out.append('</g>')
+    return "".join(out)
+
+
+def propeller_sheet_svg():
+    svg = Svg(2 * CUP_W, CUP_H)
+    svg.add(cup_frame(0, True) + cup_frame(CUP_W, False))
+    return svg.render()
+
+
+def container_svg():
+    svg = Svg(CUP_W, CUP_H)
+    svg.add(cup_hull("#000000", 0))
+    return svg.render()
+
+
+def small_cross_svg():
+    svg = Svg(40, 40)
+    arms = "M15 3 H25 V15 H37 V25 H25 V37 H15 V25 H3 V15 H15 Z"
+    svg.add(path(arms, "#ffffff", 2.5) + circle(20, 20, 4, PAL["mid"], 1.5))
+    return svg.render()
+
+
+def dotted_platform_svg(w=120, h=22):
+    svg = Svg(w, h)
+    out = [rrect(2, 3, w - 4, h - 6, (h - 6) / 2.0, CLOUD_SHADE, 2.5)]
+    for i in range(9):
+        out.append(circle(12 + i * (w - 24) / 8.0, h / 2.0, 2.2, PAL["deep"], 0))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def lift_shaft_svg(w=200, h=300):
+    """Two dashed guide rails and pulleys: scenery, not path."""
+    svg = Svg(w, h)
+    out = []
+    for x in (w / 2.0 - 74, w / 2.0 + 74):
+        out.append(line(x, 14, x, h - 14, 3, PAL["dark"], 'opacity="0.35" stroke-dasharray="6 8"'))
+        out.append(circle(x, 12, 7, METAL, 2.5))
+        out.append(circle(x, h - 12, 7, METAL, 2.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
 # The spiked flyer -------------------------------------------------------------------
 
 def flyer_body(cx, cy, wing_up, with_wings=True):
@@ -247,6 +330,11 @@ for _lvl in CLOUD_PIECES:
     IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: cloud_piece_outline_svg(k))
 
 _BAR = "Images/lvlImages/bar/Air/"
+IMAGES["Images/lvlImages/lvl32.png"] = lift_shaft_svg
+IMAGES[_BAR + "propeller.png"] = propeller_sheet_svg
+IMAGES[_BAR + "container.png"] = container_svg
+IMAGES[_BAR + "smlcross.png"] = small_cross_svg
+IMAGES[_BAR + "dottedPlatform.png"] = dotted_platform_svg
 IMAGES[_BAR + "platform.png"] = carrier_sheet_svg
 IMAGES[_BAR + "platformUL.png"] = carrier_outline_svg
 IMAGES[_BAR + "spikeFlySprite.png"] = flyer_sheet_svg

@@ -22,6 +22,7 @@ LevelDef airPathLevel(int n, const char* title, char overlayLetter, eng::Vec2 he
 
 void registerAirLevels() {
     registerLevel(31, airLevel31);
+    registerLevel(32, airLevel32);
     registerLevel(33, airLevel33);
     registerLevel(36, airLevel36);
     registerLevel(37, airLevel37);

@@ -12,6 +12,7 @@ namespace game {
 void registerAirLevels();
 
 LevelDef airLevel31();
+LevelDef airLevel32();
 LevelDef airLevel33();
 LevelDef airLevel36();
 LevelDef airLevel37();

@@ -1,0 +1,54 @@
+#include "game/lvls/core/propeller_cup.h"
+
+#include "game/lvls/core/extra_path_piece.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/spinning_hazard.h"
+
+namespace game {
+
+namespace {
+// The orbit's pivot is the screen centre; these anchors put the cup's
+// centre 116 and the floor's 124 from it.
+constexpr eng::Vec2 kOrbitCupAnchor{0.5f, 1.5f};
+constexpr eng::Vec2 kOrbitFloorAnchor{0.5f, 3.6f};
+constexpr float kOrbitStart = 235;
+constexpr eng::Vec2 kLiftAt{160, 120};
+}  // namespace
+
+eng::DisplayObject* propellerCup(LevelScene& level, CupForm form) {
+    StaticHazardDef c;
+    c.sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/propeller.png", 137, 116, 2};
+    c.sequences = {eng::Sequence{"fly", 1, 2, 50, 0}};
+    c.traceFrom = "Images/lvlImages/bar/Air/container.png";
+    c.keepAs = "cup";
+    if (form == CupForm::lift) {
+        c.playSprite = true;
+        c.position = kLiftAt;
+        c.rotation = 180;
+        return staticHazard(level, c);
+    }
+    c.anchor = kOrbitCupAnchor;
+    c.position = {160, 240};
+    c.rotation = kOrbitStart;
+    return spinningHazard(level, c);
+}
+
+eng::DisplayObject* crossFloor(LevelScene& level, eng::Vec2 at, eng::Vec2 anchor, float rotation,
+                               const std::string& keepAs) {
+    ExtraPathPieceDef f;
+    f.picture = "Images/lvlImages/bar/Air/smlcross.png";
+    f.size = Size2{40, 40};
+    f.box = true;
+    f.position = at;
+    f.anchor = anchor;
+    f.rotation = rotation;
+    f.keepAs = keepAs;
+    return extraPathPiece(level, f);
+}
+
+eng::DisplayObject* cupFloor(LevelScene& level, CupForm form) {
+    if (form == CupForm::lift) return crossFloor(level, kLiftAt, {0.5f, 0.5f}, 0, "crossFloor");
+    return crossFloor(level, {160, 240}, kOrbitFloorAnchor, kOrbitStart, "crossFloor");
+}
+
+}  // namespace game
