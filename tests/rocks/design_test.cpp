@@ -14,6 +14,9 @@ namespace {
 
 using industrial_test::Waypoint;
 
+// The charge is gone once it has blasted.
+bool blasted(game::LevelScene& level) { return level.object("charge") == nullptr; }
+
 const std::map<std::string, std::pair<int, std::vector<Waypoint>>>& routes() {
     static const std::map<std::string, std::pair<int, std::vector<Waypoint>>> r = {
         {"41", {41, {{58, 150}, {80, 196}, {122, 228}, {132, 290}, {152, 330}, {205, 345}, {249, 394}}}},
@@ -32,6 +35,9 @@ const std::map<std::string, std::pair<int, std::vector<Waypoint>>>& routes() {
                      {265, 375}, {295, 441}}}},
         {"47_rock", {47, {{100, 90}, {150, 130}, {150, 200}, {200, 250, 40000}}}},
         {"47_off", {47, {{90, -40, 30000}}}},
+        {"45", {45, {{250, 150}, {200, 200}, {150, 240, 0, 16}, {190, 272, 0, 10}, {190, 272, 0, 30, 20, blasted},
+                     {150, 250}, {100, 330}, {76, 372}, {120, 408}, {200, 382}, {250, 352}, {295, 366}}}},
+        {"45_blast", {45, {{250, 150}, {200, 200}, {150, 240, 0, 16}, {120, 290, 40000}}}},
         {"41_off", {41, {{49, 10, 30000}}}},
         {"42_off", {42, {{-30, 120, 30000}}}},
         {"49_off", {49, {{18, -40, 30000}}}},

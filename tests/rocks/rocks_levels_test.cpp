@@ -47,7 +47,7 @@ TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 46, 47, 48, 49),
+INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 45, 46, 47, 48, 49),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
                              DeathCase{"Level43RockOnTheFlower", 43, "lvl43_rock.swipes", false},
                              DeathCase{"Level44FallsOff", 44, "", true},
                              DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", false},
+                             // Lingering by the lit charge: the blast.
+                             DeathCase{"Level45Blast", 45, "lvl45_blast.swipes", false},
                              // The loose rock kills until the lever drops it; the barrier while closed.
                              DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", true},
                              DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", false},

@@ -49,6 +49,12 @@ FLOORS = {
         # ... and a blind alley up the left between the stones
         ([(150, 282), (100, 240), (95, 175)], 44),
     ],
+    45: [
+        # down past the small stone, over the trip point, out of the blast's reach ...
+        ([(286, 102), (250, 150), (200, 200), (150, 240), (190, 272)], 48),
+        # ... then back through where the charge lay and the rock stood, and along the floor
+        ([(150, 240), (100, 330), (73, 374), (120, 410), (200, 382), (250, 352), (295, 366)], 48),
+    ],
     46: [
         # over to the middle, up to the lever at the top left, round under the ceiling stone,
         # down past the big stones on the right and back along the floor where the loose rock lies
@@ -79,7 +85,7 @@ SHIFTS = {46: (0, 20)}
 
 # Letter -> (width, height, seed): the canvas of each cave rock.
 ROCKS = {
-    "a": (64, 56, 1), "b": (84, 72, 2), "c": (110, 96, 3), "d": (56, 48, 4), "e": (120, 64, 5),
+    "a": (64, 56, 1), "b": (84, 72, 2), "c": (110, 96, 3), "d": (34, 40, 4), "e": (120, 64, 5),
     "f": (84, 104, 6), "g": (150, 130, 7), "h": (92, 88, 8), "i": (56, 76, 9), "k": (100, 80, 10),
     "l": (76, 76, 11),
 }

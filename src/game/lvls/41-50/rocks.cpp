@@ -38,6 +38,7 @@ void registerRocksLevels() {
     registerLevel(42, rocksLevel42);
     registerLevel(43, rocksLevel43);
     registerLevel(44, rocksLevel44);
+    registerLevel(45, rocksLevel45);
     registerLevel(46, rocksLevel46);
     registerLevel(47, rocksLevel47);
     registerLevel(48, rocksLevel48);

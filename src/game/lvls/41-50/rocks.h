@@ -17,6 +17,7 @@ LevelDef rocksLevel41();
 LevelDef rocksLevel42();
 LevelDef rocksLevel43();
 LevelDef rocksLevel44();
+LevelDef rocksLevel45();
 LevelDef rocksLevel46();
 LevelDef rocksLevel47();
 LevelDef rocksLevel48();
