@@ -1,5 +1,6 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
-their outline images, and the weapons that guard them (the thrown axe).
+their outline images, and the weapons that guard them (the thrown axe,
+the sword).
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -30,6 +31,12 @@ TRAILS = {
         # clearing between the lanes, across it, up through the high lane
         ([(270, 372), (196, 396), (122, 380), (100, 318), (104, 250), (140, 190), (214, 180),
           (262, 160), (292, 108), (306, 50)], 46),
+    ]),
+    52: ((0, -15), [
+        # up across the upper sword's beat, round the left through the lower
+        # sword's beat, along the bottom to the flower
+        ([(279, 284), (256, 200), (196, 158), (124, 172), (74, 236), (62, 310), (94, 370), (150, 398),
+          (184, 384)], 44),
     ]),
 }
 
@@ -116,6 +123,26 @@ def axe_svg():
     return svg.render()
 
 
+def sword_svg():
+    """A long sword, pommel and hilt at the top, the blade pointing down."""
+    w, h = 18, 92
+    svg = Svg(w, h)
+    blade = svg.vgrad(lighten(STEEL, 0.4), darken(STEEL, 0.15))
+    grip = svg.vgrad(lighten(WOOD, 0.2), darken(WOOD, 0.3))
+    out = [path("M6 24 L12 24 L12 80 L9 90 L6 80 Z", blade, 1.6)]
+    out.append(line_svg(9, 27, 9, 80, 1.2, "#ffffff", 'opacity="0.7"'))
+    out.append(path("M1.5 19 L16.5 19 L16.5 24 L1.5 24 Z", "#d9a441", 1.6))
+    out.append(path("M6.5 7 L11.5 7 L11.5 19 L6.5 19 Z", grip, 1.6))
+    out.append(circle(9, 5, 3.2, "#d9a441", 1.6))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def line_svg(x1, y1, x2, y2, sw, colour, extra=""):
+    return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" %s/>'
+            % (n(x1), n(y1), n(x2), n(y2), colour, n(sw), extra))
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -123,3 +150,4 @@ for _lvl in TRAILS:
 
 _BAR = "Images/lvlImages/bar/Woods/"
 IMAGES[_BAR + "axe.png"] = axe_svg
+IMAGES[_BAR + "sword.png"] = sword_svg

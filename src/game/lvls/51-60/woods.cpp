@@ -23,6 +23,9 @@ LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, flo
     return def;
 }
 
-void registerWoodsLevels() { registerLevel(51, woodsLevel51); }
+void registerWoodsLevels() {
+    registerLevel(51, woodsLevel51);
+    registerLevel(52, woodsLevel52);
+}
 
 }  // namespace game
