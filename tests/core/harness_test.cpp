@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "game/lvls/core/script_recorder.h"
 #include "game/lvls/core/swipe_script.h"
@@ -142,7 +145,7 @@ TEST_F(CoreTest, RecordedTouchesGiveBackTheScript) {
 namespace {
 
 TEST(LevelHarnessPictures, WritesAFrameEveryNFramesWithThePathDrawn) {
-    std::string dir = ::testing::TempDir() + "/core_frames";
+    std::string dir = ::testing::TempDir() + "/core_frames_" + std::to_string(getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     game::HarnessOptions o;
