@@ -58,7 +58,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 64, 65, 66, 67, 68, 69),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68, 69),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              // A look-alike kills; so does leaving the spine.
                              DeathCase{"Level67LookAlike", 67, "lvl67_fake.swipes", W::onPath},
                              DeathCase{"Level67LeavesTheSpine", 67, "lvl67_off.swipes", W::offPath},
+                             DeathCase{"Level63Box", 63, "lvl63_box.swipes", W::anywhere},
                              DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
                              DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere},
                              DeathCase{"Level68Box", 68, "lvl68_box.swipes", W::anywhere},
@@ -212,15 +213,36 @@ std::vector<Plan> plans() {
         {"lvl69_box.swipes", 69, {{150, 250}, {44, 300, 20000}}, false},
         // The left number up once, the right one up eight times (each a fresh touch from below),
         // then down to the flower.
-        {"lvl68.swipes", 68, {{225, 138}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {150, 130}, {95, 90, 0, 8, 25}, {95, 140},
+        {"lvl68.swipes", 68, {{225, 138}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25},
+                              {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30},
+                              {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25},
+                              {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30},
+                              {225, 90, 0, 8, 25}, {225, 138, 0, 10, 30}, {225, 90, 0, 8, 25},
+                              {225, 138, 0, 10, 30}, {150, 130}, {95, 90, 0, 8, 25}, {95, 140},
                               {250, 160, 0, 14, 30, boxGone}, {250, 400}}},
         {"lvl68_box.swipes", 68, {{250, 300}, {250, 420, 20000}}, false},
         // The small hand on two (two fresh touches of its up knob), the large hand on six (six
         // of its up knob, each from below), back to the start and down the spur.
         {"lvl66.swipes", 66, {{104, 240}, {104, 282, 0, 8, 25}, {104, 236, 0, 10, 30}, {104, 282, 0, 8, 25},
-                              {104, 220}, {104, 134}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30},
+                              {104, 220}, {104, 134}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30},
+                              {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25},
+                              {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30},
+                              {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30}, {104, 84, 0, 8, 25}, {104, 134, 0, 10, 30},
                               {104, 240}, {129, 240, 0, 14, 30, boxGone}, {129, 300}, {129, 350}}},
         {"lvl66_box.swipes", 66, {{129, 330, 20000}}, false},
+        // Row 1 on once, row 2 on four times, row 3 on six times (each a fresh touch of the
+        // right-hand knob after its turn), then over to the flower in the corner.
+        {"lvl63.swipes", 63, {{211, 150}, {211, 144, 0, 8, 25}, {211, 196, 0, 10, 30}, {211, 248, 0, 8, 25},
+                              {211, 194, 0, 10, 30}, {211, 248, 0, 8, 25}, {211, 194, 0, 10, 30},
+                              {211, 248, 0, 8, 25}, {211, 194, 0, 10, 30}, {211, 248, 0, 8, 25},
+                              {211, 194, 0, 10, 30},
+                              {262, 230}, {262, 310}, {211, 340}, {211, 394, 0, 8, 25}, {211, 340, 0, 10, 30},
+                              {211, 394, 0, 8, 25}, {211, 340, 0, 10, 30}, {211, 394, 0, 8, 25},
+                              {211, 340, 0, 10, 30}, {211, 394, 0, 8, 25}, {211, 340, 0, 10, 30},
+                              {211, 394, 0, 8, 25}, {211, 340, 0, 10, 30}, {211, 394, 0, 8, 25},
+                              {211, 340, 0, 10, 30},
+                              {150, 330, 0, 14, 30, boxGone}, {90, 350}, {48, 395}}},
+        {"lvl63_box.swipes", 63, {{40, 300}, {20, 380, 20000}}, false},
         {"lvl65_box.swipes", 65, {{120, 290}, {159, 380, 20000}}, false},
         // Straight down the spur with no lever touched.
         {"lvl61_box.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {160, 90}, {160, 190, 20000}}, false},

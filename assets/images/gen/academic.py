@@ -41,6 +41,10 @@ WALKWAYS = {
         # ... and a spur down to the flower
         ([(156, 225), (156, 368)], 40),
     ]),
+    63: ((0, 0), [
+        # a lane through each row of knobs and tiles, and one down the right to the corner
+        ([(260, 90), (260, 440), (60, 452)], 30),
+    ] + [([(60, y), (260, y)], 30) for y in (119, 266, 412)]),
     64: ((0, 0), [
         # a chalk zigzag from side to side down the board, only a picture
         ([(159, 67), (40, 94), (36, 153), (280, 268), (40, 326), (280, 383), (159, 437)], 30),
@@ -82,7 +86,7 @@ WALKWAYS = {
 }
 
 # Walkways whose outline is traced into the path's body.
-TRACED = {61, 62, 66, 67, 68}
+TRACED = {61, 62, 63, 66, 67, 68}
 
 
 def shifted(pts, shift):
@@ -265,6 +269,59 @@ def hand_svg(length, width_top):
     return svg.render()
 
 
+# The three rows of tiles: shapes, digits and letters, seven of each.
+def tile_svg(row, i):
+    import math
+    svg = Svg(72, 72)
+    out = [rrect(3, 3, 66, 66, 8, svg.soft(PAPER), 3)]
+    if row == 1:
+        c = 36
+        if i == 1:
+            out.append(circle(c, c, 20, "#e07a5f", 3))
+        elif i == 2:
+            out.append(path("M36,14 L58,56 L14,56 Z", "#81b29a", 3))
+        elif i == 3:
+            out.append(rrect(16, 16, 40, 40, 3, "#3d85c6", 3))
+        else:
+            k = i + 1  # pentagon, hexagon, heptagon, octagon
+            pts = ["%s,%s" % (n(c + 22 * math.sin(2 * math.pi * j / k)), n(c - 22 * math.cos(2 * math.pi * j / k)))
+                   for j in range(k)]
+            out.append(path("M" + " L".join(pts) + " Z", "#f2c94c", 3))
+    elif row == 2:
+        out.append(text(36, 52, str(i), 40, SLATE, None, 0))
+    else:
+        out.append(text(36, 52, "ABCDEFG"[i - 1], 40, darken(WOOD, 0.2), None, 0))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def blank_svg():
+    svg = Svg(72, 72)
+    svg.add(rrect(3, 3, 66, 66, 8, svg.soft(PAPER), 3) + text(36, 48, "?", 30, darken(PAPER, 0.3), None, 0))
+    return svg.render()
+
+
+def tiles_board_svg():
+    """The tile board: a frame round each row's window, the knobs' down and
+    up marks, and in chalk on the right the three pictures wanted."""
+    w, h = 320, 400
+    svg = Svg(w, h)
+    out = []
+    for y in (116, 261, 405):
+        cy = y + 10  # board coordinates
+        if cy + 44 > h:
+            continue
+        out.append(rrect(108, cy - 44, 88, 88, 10, svg.soft(WOOD), 3))
+    for y in (119, 266):
+        cy = y + 10
+        out.append(text(90, cy + 34, "-", 16, CHALK, INK, 2) + text(211, cy + 34, "+", 16, CHALK, INK, 2))
+    out.append(circle(290, 126, 9, "none", 2.5, CHALK))
+    out.append(text(290, 284, "4", 22, CHALK, None, 0))
+    out.append(text(290, 395, "F", 22, CHALK, None, 0))
+    svg.add(group("".join(out), opacity=0.9))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -323,6 +380,11 @@ IMAGES[_BAR + "p69.png"] = p69_svg
 IMAGES[_BAR + "p68.png"] = p68_svg
 IMAGES[_BAR + "knob.png"] = knob_svg
 IMAGES[_BAR + "p4.png"] = p4_svg
+IMAGES[_BAR + "blank.png"] = blank_svg
+IMAGES[_BAR + "lvl32Puz.png"] = tiles_board_svg
+for _row in (1, 2, 3):
+    for _i in range(1, 8):
+        IMAGES[_BAR + "p%d-%d.png" % (_row, _i)] = (lambda r=_row, i=_i: tile_svg(r, i))
 IMAGES[_BAR + "largeHand.png"] = lambda: hand_svg(86, 6)
 IMAGES[_BAR + "smallHand.png"] = lambda: hand_svg(70, 6)
 for _name in FLOWERS:

@@ -36,6 +36,7 @@ eng::DisplayObject* puzzlePicture(LevelScene& level, const char* file, Size2 siz
 void registerAcademicLevels() {
     registerLevel(61, academicLevel61);
     registerLevel(62, academicLevel62);
+    registerLevel(63, academicLevel63);
     registerLevel(64, academicLevel64);
     registerLevel(65, academicLevel65);
     registerLevel(66, academicLevel66);

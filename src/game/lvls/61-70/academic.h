@@ -15,6 +15,7 @@ void registerAcademicLevels();
 
 LevelDef academicLevel61();
 LevelDef academicLevel62();
+LevelDef academicLevel63();
 LevelDef academicLevel64();
 LevelDef academicLevel65();
 LevelDef academicLevel66();
