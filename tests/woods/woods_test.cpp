@@ -43,7 +43,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 54),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                          ::testing::Values(DeathCase{"Level51OffTheTrail", 51, "", false},
                                            DeathCase{"Level51Axe", 51, "lvl51_axe.swipes", true},
                                            DeathCase{"Level52OffTheTrail", 52, "", false},
-                                           DeathCase{"Level52Sword", 52, "lvl52_sword.swipes", true}),
+                                           DeathCase{"Level52Sword", 52, "lvl52_sword.swipes", true},
+                                           DeathCase{"Level54OffTheTrail", 54, "", false},
+                                           DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", true}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

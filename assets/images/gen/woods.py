@@ -1,6 +1,6 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
 their outline images, and the weapons that guard them (the thrown axe,
-the sword).
+the sword, the spiked chain).
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -10,7 +10,7 @@ centred at (160 + kx, 240 + ky) is drawn on its canvas shifted by (-kx, -ky).
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, group, smooth_open,
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, smooth_open,
                       lighten, darken, n)
 
 W, H = 320, 480
@@ -37,6 +37,10 @@ TRAILS = {
         # sword's beat, along the bottom to the flower
         ([(279, 284), (256, 200), (196, 158), (124, 172), (74, 236), (62, 310), (94, 370), (150, 398),
           (184, 384)], 44),
+    ]),
+    54: ((0, 0), [
+        # an arc under the chain's foot, from the left edge to the right
+        ([(20, 242), (58, 304), (118, 350), (198, 352), (258, 306), (308, 228)], 44),
     ]),
 }
 
@@ -143,6 +147,34 @@ def line_svg(x1, y1, x2, y2, sw, colour, extra=""):
             % (n(x1), n(y1), n(x2), n(y2), colour, n(sw), extra))
 
 
+def spike_chain_svg():
+    """A spiked ball on a chain of links standing on its foot."""
+    w, h = 30, 100
+    svg = Svg(w, h)
+    out = []
+    for k in range(7):
+        y = 94 - k * 10
+        if k % 2:
+            out.append(ellipse(15, y, 2.4, 5.5, "none", 2.2, stroke=darken(STEEL, 0.35)))
+        else:
+            out.append(ellipse(15, y, 4.2, 5.5, "none", 2.2, stroke=darken(STEEL, 0.2)))
+    out.insert(0, rrect(13, 24, 4, 72, 1, darken(STEEL, 0.3), 0))
+    out.append(rrect(9, 95, 12, 5, 1, darken(WOOD, 0.2), 1.4))
+    ball = svg.vgrad(lighten(STEEL, 0.25), darken(STEEL, 0.45))
+    spikes = []
+    for k in range(8):
+        a = k * math.pi / 4
+        cx, cy = 15 + math.cos(a) * 14, 17 + math.sin(a) * 14
+        bx1, by1 = 15 + math.cos(a + 0.35) * 8, 17 + math.sin(a + 0.35) * 8
+        bx2, by2 = 15 + math.cos(a - 0.35) * 8, 17 + math.sin(a - 0.35) * 8
+        spikes.append(poly([(bx1, by1), (cx, cy), (bx2, by2)], lighten(STEEL, 0.2), 1.4))
+    out += spikes
+    out.append(circle(15, 17, 9, ball, 1.8))
+    out.append(circle(12, 14, 2.6, "#ffffff", 0, extra='opacity="0.6"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -151,3 +183,4 @@ for _lvl in TRAILS:
 _BAR = "Images/lvlImages/bar/Woods/"
 IMAGES[_BAR + "axe.png"] = axe_svg
 IMAGES[_BAR + "sword.png"] = sword_svg
+IMAGES[_BAR + "spikeChain.png"] = spike_chain_svg

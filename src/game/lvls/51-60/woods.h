@@ -15,6 +15,7 @@ void registerWoodsLevels();
 // Each level's record, made once the screen's layout is known.
 LevelDef woodsLevel51();
 LevelDef woodsLevel52();
+LevelDef woodsLevel54();
 
 // What the ordinary Woods levels share: one of the world's overlay textures
 // (by its letter) at the level's alpha and the trail piece at `pathAt`.
