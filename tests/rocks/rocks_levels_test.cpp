@@ -45,9 +45,13 @@ TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
                                              << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
+    // The Mole's win hands the music over to the next world's track.
+    if (n == 50) {
+        EXPECT_EQ(game::myVars().musicArrayNum, 6);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 45, 46, 47, 48, 49),
+INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 45, 46, 47, 48, 49, 50),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -56,7 +60,9 @@ struct DeathCase {
     const char* name;
     int level;
     const char* script;  // "" = no swipes at all
-    bool offPath;        // by the path rule, else by a rock while still on the floor
+    // By the path rule, by a hazard while still on the floor, or in the
+    // boss's cave, which has no path rule.
+    enum class Where { offPath, onPath, anywhere } where;
 };
 
 void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
@@ -71,40 +77,45 @@ TEST_P(RocksDeath, Kills) {
     PlayResult r = h->playLevel(c.level, s, 40000);
     ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
     ASSERT_NE(h->level(), nullptr);
-    if (c.offPath)
+    if (c.where == DeathCase::Where::offPath) {
         EXPECT_EQ(h->level()->pathContactCount(), 0u) << c.name;
-    else
+    } else if (c.where == DeathCase::Where::onPath) {
         EXPECT_GT(h->level()->pathContactCount(), 0u) << c.name;
+    }
 }
 
+using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks onto a rock; or it leaves the floor;
                              // or it rolls into a rock.
-                             DeathCase{"Level41SinksOntoARock", 41, "", false},
-                             DeathCase{"Level41LeavesTheFloor", 41, "lvl41_off.swipes", true},
-                             DeathCase{"Level41Rock", 41, "lvl41_rock.swipes", false},
+                             DeathCase{"Level41SinksOntoARock", 41, "", W::onPath},
+                             DeathCase{"Level41LeavesTheFloor", 41, "lvl41_off.swipes", W::offPath},
+                             DeathCase{"Level41Rock", 41, "lvl41_rock.swipes", W::onPath},
                              // Waiting in the dip, the boulder rolls in.
-                             DeathCase{"Level42SinksOntoARock", 42, "", false},
-                             DeathCase{"Level42LeavesTheFloor", 42, "lvl42_off.swipes", true},
-                             DeathCase{"Level42Boulder", 42, "lvl42_trap.swipes", false},
+                             DeathCase{"Level42SinksOntoARock", 42, "", W::onPath},
+                             DeathCase{"Level42LeavesTheFloor", 42, "lvl42_off.swipes", W::offPath},
+                             DeathCase{"Level42Boulder", 42, "lvl42_trap.swipes", W::onPath},
                              // The rock on the flower kills until the lever drops it.
-                             DeathCase{"Level43LeavesTheFloor", 43, "lvl43_off.swipes", true},
-                             DeathCase{"Level43RockOnTheFlower", 43, "lvl43_rock.swipes", false},
-                             DeathCase{"Level44FallsOff", 44, "", true},
-                             DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", false},
+                             DeathCase{"Level43LeavesTheFloor", 43, "lvl43_off.swipes", W::offPath},
+                             DeathCase{"Level43RockOnTheFlower", 43, "lvl43_rock.swipes", W::onPath},
+                             DeathCase{"Level44FallsOff", 44, "", W::offPath},
+                             DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", W::onPath},
                              // Lingering by the lit charge: the blast.
-                             DeathCase{"Level45Blast", 45, "lvl45_blast.swipes", false},
+                             DeathCase{"Level45Blast", 45, "lvl45_blast.swipes", W::onPath},
                              // The loose rock kills until the lever drops it; the barrier while closed.
-                             DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", true},
-                             DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", false},
-                             DeathCase{"Level47LeavesTheFloor", 47, "lvl47_off.swipes", true},
-                             DeathCase{"Level47Rock", 47, "lvl47_rock.swipes", false},
-                             DeathCase{"Level48Barrier", 48, "lvl48_barrier.swipes", false},
+                             DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", W::offPath},
+                             DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", W::onPath},
+                             DeathCase{"Level47LeavesTheFloor", 47, "lvl47_off.swipes", W::offPath},
+                             DeathCase{"Level47Rock", 47, "lvl47_rock.swipes", W::onPath},
+                             DeathCase{"Level48Barrier", 48, "lvl48_barrier.swipes", W::onPath},
                              // Turning back under the middle stone as it crashes down.
-                             DeathCase{"Level49SinksOntoARock", 49, "", false},
-                             DeathCase{"Level49LeavesTheFloor", 49, "lvl49_off.swipes", true},
-                             DeathCase{"Level49FallingStone", 49, "lvl49_trap.swipes", false}),
+                             DeathCase{"Level49SinksOntoARock", 49, "", W::onPath},
+                             DeathCase{"Level49LeavesTheFloor", 49, "lvl49_off.swipes", W::offPath},
+                             DeathCase{"Level49FallingStone", 49, "lvl49_trap.swipes", W::onPath},
+                             // Waiting on the Mole's way; and the frame below the cave.
+                             DeathCase{"Level50Mole", 50, "lvl50_mole.swipes", W::anywhere},
+                             DeathCase{"Level50Frame", 50, "", W::anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The darkness ------------------------------------------------------------------------
@@ -129,6 +140,24 @@ TEST(RocksDark, PatchWaitsOffScreenThenFollowsTheHero) {
     level->onHudButton("menu");
     h->kit().ms(1500);
     EXPECT_FALSE(h->engine().frameListeners.has("spotlightFollower"));
+}
+
+// The Mole's helmet floats above the darkness, 25 points over the Mole
+// until the tap and 20 over it from then on.
+TEST(RocksMole, HelmetFloatsAboveTheDarkAndRidesOnTheMole) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(50));
+    game::LevelScene* level = h->level();
+    eng::DisplayObject* hat = level->object("bossHat");
+    eng::DisplayObject* mole = level->object("spikeBall");
+    ASSERT_NE(hat, nullptr);
+    ASSERT_NE(mole, nullptr);
+    EXPECT_NE(hat->parent(), level->group());
+    EXPECT_FLOAT_EQ(hat->y, mole->y - 25);
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 1000);
+    EXPECT_NEAR(hat->x, mole->x, 1);
+    EXPECT_NEAR(hat->y, mole->y - 20, 1);
 }
 
 // The pickaxe rests 2000 ms, strikes in 200 ms and takes 1000 ms to come

@@ -191,10 +191,29 @@ def pickaxe_svg():
     return svg.render()
 
 
+def hat_svg():
+    """The Mole's miner's helmet: a round yellow hard hat with a brim and a
+    lit lamp on its front, the one thing of the Mole seen in the dark."""
+    w, h = 76, 60
+    svg = Svg(w, h)
+    shell = svg.vgrad("#ffd65a", "#d99a22")
+    out = [path("M10,44 Q10,8 38,7 Q66,8 66,44 Z", shell, 3)]
+    out.append(path("M24,12 Q38,6 52,12 L50,40 L26,40 Z", "#ffffff", 0, extra='opacity="0.18"'))
+    out.append(path("M3,46 Q38,36 73,46 Q75,54 66,55 Q38,48 10,55 Q1,54 3,46 Z", svg.soft("#c98a1c"), 3))
+    # the lamp and its beam of light
+    out.append(path("M38,24 L8,2 L68,2 Z", "#fff6c0", 0, extra='opacity="0.35"'))
+    out.append(circle(38, 25, 8, svg.soft("#8d98a5"), 2.5))
+    out.append(circle(38, 25, 4.5, "#fff3a8", 1.5))
+    out.append(gloss(28, 17, 6, 3, 0.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in FLOORS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: floor_svg(k))
     IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: floor_outline_svg(k))
 IMAGES["Images/lvlImages/bar/Rocks/pickaxe.png"] = pickaxe_svg
+IMAGES["Images/lvlImages/bar/Rocks/hat.png"] = hat_svg
 for _letter in ROCKS:
     IMAGES["Images/lvlImages/bar/Rocks/%s.png" % _letter] = (lambda k=_letter: rock_svg(k))

@@ -43,6 +43,7 @@ void registerRocksLevels() {
     registerLevel(47, rocksLevel47);
     registerLevel(48, rocksLevel48);
     registerLevel(49, rocksLevel49);
+    registerLevel(50, rocksLevel50);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ LevelDef rocksLevel46();
 LevelDef rocksLevel47();
 LevelDef rocksLevel48();
 LevelDef rocksLevel49();
+LevelDef rocksLevel50();
 
 // One cave rock: the letter of its picture, and the name it is kept under.
 struct CaveRock {
