@@ -1,6 +1,6 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
 their outline images, and the weapons that guard them (the thrown axe,
-the sword, the spiked chain).
+the sword, the spiked chain, the shield).
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -41,6 +41,10 @@ TRAILS = {
     54: ((0, 0), [
         # an arc under the chain's foot, from the left edge to the right
         ([(20, 242), (58, 304), (118, 350), (198, 352), (258, 306), (308, 228)], 44),
+    ]),
+    57: ((0, 0), [
+        # a bow out to the right, past the reach of each shield in turn
+        ([(85, 158), (128, 128), (176, 176), (200, 243), (176, 304), (128, 356), (78, 338)], 42),
     ]),
 }
 
@@ -175,6 +179,19 @@ def spike_chain_svg():
     return svg.render()
 
 
+def shield_svg():
+    """A heater shield, a cross on a field of the world's green."""
+    w, h = 50, 64
+    svg = Svg(w, h)
+    field = svg.vgrad(lighten(PAL["mid"], 0.2), PAL["deep"])
+    outline = "M3 3 H47 V26 Q47 48 25 61 Q3 48 3 26 Z"
+    out = [path(outline, field, 2.4)]
+    out.append(path("M21 6 H29 V24 H44 V32 H29 V55 Q25 58 21 55 V32 H6 V24 H21 Z", "#e7d27a", 1.4))
+    out.append(path("M8 7 Q20 5 30 7", "none", 1.6, stroke="#ffffff", extra='opacity="0.6"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -184,3 +201,4 @@ _BAR = "Images/lvlImages/bar/Woods/"
 IMAGES[_BAR + "axe.png"] = axe_svg
 IMAGES[_BAR + "sword.png"] = sword_svg
 IMAGES[_BAR + "spikeChain.png"] = spike_chain_svg
+IMAGES[_BAR + "shield.png"] = shield_svg

@@ -27,6 +27,7 @@ void registerWoodsLevels() {
     registerLevel(51, woodsLevel51);
     registerLevel(52, woodsLevel52);
     registerLevel(54, woodsLevel54);
+    registerLevel(57, woodsLevel57);
 }
 
 }  // namespace game
