@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../industrial/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
@@ -14,21 +15,8 @@ namespace {
 using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
-
-std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
-
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
-    return s;
-}
-
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
+using industrial_test::harness;
+using industrial_test::script;
 
 // --- Each level is won by its script ------------------------------------------------
 

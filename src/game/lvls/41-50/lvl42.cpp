@@ -8,14 +8,7 @@ namespace game {
 
 namespace {
 
-FallingRockTrapDef trap() {
-    FallingRockTrapDef t;
-    t.tag = "rockFall";
-    t.point = {94, 297};
-    t.radius = 10;
-    t.moves = {{"imga", 110, 299, 200, 4000, 2000}};
-    return t;
-}
+FallingRockTrapDef trap() { return {"rockFall", {94, 297}, 10, {{"imga", 110, 299, 200, 4000, 2000}}}; }
 
 }  // namespace
 

@@ -9,13 +9,12 @@ namespace game {
 
 namespace {
 
+// One touch lets both rocks go, each after its own delay.
 FallingRockTrapDef trap() {
-    FallingRockTrapDef t;
-    t.tag = "rockFall";
-    t.point = {274, 227};
-    t.radius = 20;
-    t.moves = {{"imgi", std::nullopt, 525, 90, 5000, 6000}, {"imgd", std::nullopt, 525, 63, 7000, 5000}};
-    return t;
+    return {"rockFall",
+            {274, 227},
+            20,
+            {{"imgi", std::nullopt, 525, 90, 5000, 6000}, {"imgd", std::nullopt, 525, 63, 7000, 5000}}};
 }
 
 }  // namespace
