@@ -51,6 +51,11 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
                                              << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    // The boss's win hands the music over to the next world's track.
+    if (n == 70) {
+        EXPECT_EQ(game::myVars().musicArrayNum, 8);
+        return;
+    }
     // The puzzle's box has fallen below the screen.
     ASSERT_NE(h->level(), nullptr);
     if (const eng::DisplayObject* box = h->level()->object("box")) {
@@ -58,7 +63,7 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68, 69),
+INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68, 69, 70),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -102,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                              // Left alone the hero sinks onto the box; off the knobs' frame.
                              DeathCase{"Level66SinksOntoTheBox", 66, "", W::onPath},
                              DeathCase{"Level66Box", 66, "lvl66_box.swipes", W::onPath},
+                             // The Quiz Master's arena: the frame below, the box's side.
+                             DeathCase{"Level70Frame", 70, "", W::anywhere},
+                             DeathCase{"Level70Box", 70, "lvl70_box.swipes", W::anywhere},
                              // A look-alike kills; so does leaving the spine.
                              DeathCase{"Level67LookAlike", 67, "lvl67_fake.swipes", W::onPath},
                              DeathCase{"Level67LeavesTheSpine", 67, "lvl67_off.swipes", W::offPath},
@@ -145,6 +153,15 @@ struct Plan {
     std::vector<Waypoint> route;
     bool mustWin = true;
 };
+
+// The Quiz Master on his dash to the left end of his beat.
+bool bossDashesLeft(game::LevelScene& level) {
+    static float lastX = 0;
+    const eng::DisplayObject* boss = level.object("spikeBall");
+    const bool left = boss && boss->x < 100 && boss->x < lastX;
+    if (boss) lastX = boss->x;
+    return left;
+}
 
 // Wait until the box has fallen clear of the flower.
 bool boxGone(game::LevelScene& level) {
@@ -243,6 +260,12 @@ std::vector<Plan> plans() {
                               {211, 340, 0, 10, 30},
                               {150, 330, 0, 14, 30, boxGone}, {90, 350}, {48, 395}}},
         {"lvl63_box.swipes", 63, {{40, 300}, {20, 380, 20000}}, false},
+        // Wait by the lever until the Quiz Master dashes left, pull it so the lid swings down
+        // into him, then up into the open box to the flower.
+        {"lvl70.swipes", 70, {{212, 418, 0, 10}, {212, 418, 0, 14, 20, bossDashesLeft}, {238, 404, 0, 10, 60},
+                              {200, 250}, {80, 140}, {76, 60}}},
+        // Up against the shut box's side.
+        {"lvl70_box.swipes", 70, {{150, 300}, {150, 40, 20000}}, false},
         {"lvl65_box.swipes", 65, {{120, 290}, {159, 380, 20000}}, false},
         // Straight down the spur with no lever touched.
         {"lvl61_box.swipes", 61, {{52, 150}, {60, 112}, {95, 84}, {160, 90}, {160, 190, 20000}}, false},

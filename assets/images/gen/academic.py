@@ -322,6 +322,51 @@ def tiles_board_svg():
     return svg.render()
 
 
+def boss_box_svg():
+    """The Quiz Master's box: a heavy wooden cabinet round the flower, open
+    at the bottom where its lid hangs. Drawn 160 by 150 about (57, 39) on
+    the screen; the lower part of the canvas stays clear, so the box ends
+    above the boss's beat. Screen x = px - 23, y = py - 36."""
+    w, h = 160, 150
+    svg = Svg(w, h)
+    wood = svg.soft(darken(WOOD, 0.15))
+    out = []
+    for x0 in (25, 143):
+        out.append(rrect(x0, 8, 12, 96, 3, wood, 3))
+    out.append(rrect(2, 2, w - 4, 38, 6, wood, 3))
+    # a brass plate with a question mark on the lintel, just inside the screen
+    out.append(rrect(w / 2 - 16, 22, 32, 15, 4, svg.soft("#d9b45a"), 2))
+    out.append(text(w / 2, 34, "?", 12, INK, None, 0))
+    for x in (12, w - 12):
+        out.append(circle(x, 30, 3, "#c9c7cf", 1.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def boss_lid_svg():
+    """The box's lid: a plank with its hinge at the right end."""
+    w, h = 84, 12
+    svg = Svg(w, h)
+    out = [rrect(1.5, 1.5, w - 3, h - 3, 4, svg.soft(WOOD), 2.5)]
+    out.append(line(8, 6, w - 14, 6, 1.5, darken(WOOD, 0.35)))
+    out.append(circle(w - 4, 6, 3, "#c9c7cf", 1.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def mortarboard_svg():
+    """The Quiz Master's mortarboard with its tassel."""
+    w, h = 60, 35
+    svg = Svg(w, h)
+    out = [path("M16,16 L44,16 L42,30 Q30,34 18,30 Z", svg.soft("#2b2b36"), 2.5)]
+    out.append(path("M2,12 L30,3 L58,12 L30,21 Z", svg.soft("#3a3a48"), 2.5))
+    out.append(circle(30, 12, 2.2, "#f2c94c", 1))
+    out.append(line(30, 12, 50, 18, 2, "#f2c94c") + line(50, 18, 50, 28, 2, "#f2c94c"))
+    out.append(circle(50, 29, 2.5, "#f2c94c", 1))
+    svg.add("".join(out))
+    return svg.render()
+
+
 def p61_svg():
     """The corner levers' board: a chalk note of the four levers, three
     pushed over and the bottom left one standing up."""
@@ -380,6 +425,9 @@ IMAGES[_BAR + "p69.png"] = p69_svg
 IMAGES[_BAR + "p68.png"] = p68_svg
 IMAGES[_BAR + "knob.png"] = knob_svg
 IMAGES[_BAR + "p4.png"] = p4_svg
+IMAGES[_BAR + "bossBox.png"] = boss_box_svg
+IMAGES[_BAR + "bossLid.png"] = boss_lid_svg
+IMAGES[_BAR + "hat.png"] = mortarboard_svg
 IMAGES[_BAR + "blank.png"] = blank_svg
 IMAGES[_BAR + "lvl32Puz.png"] = tiles_board_svg
 for _row in (1, 2, 3):

@@ -43,6 +43,7 @@ void registerAcademicLevels() {
     registerLevel(67, academicLevel67);
     registerLevel(68, academicLevel68);
     registerLevel(69, academicLevel69);
+    registerLevel(70, academicLevel70);
 }
 
 }  // namespace game

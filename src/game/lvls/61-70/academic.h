@@ -22,6 +22,7 @@ LevelDef academicLevel66();
 LevelDef academicLevel67();
 LevelDef academicLevel68();
 LevelDef academicLevel69();
+LevelDef academicLevel70();
 
 // What the world's puzzle levels share: no overlay, a death that leaves
 // gameOn alone, the path picture at `pathAt` drawn at `pathAlpha`.
