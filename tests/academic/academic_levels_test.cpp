@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../industrial/autopilot.h"
+#include "../industrial/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/shuffle_table.h"
 #include "game/myvars.h"
@@ -21,20 +22,9 @@ using game::PlayResult;
 using game::SwipeScript;
 using industrial_test::Waypoint;
 
-std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
-
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
-    return s;
-}
-
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
+using industrial_test::dataPath;
+using industrial_test::harness;
+using industrial_test::script;
 
 // --- Each level is won by its script ------------------------------------------------
 

@@ -19,10 +19,10 @@ LevelDef academicPuzzleLevel(int n, const char* title, eng::Vec2 heroStart, eng:
     return def;
 }
 
-void freePlay(LevelDef& def) {
+void freePlay(LevelDef& def, bool keepPathBody) {
     def.pathRule = false;
     def.screenWalls = true;
-    def.pathPieces.front().body = PathBody::none;
+    if (!keepPathBody) def.pathPieces.front().body = PathBody::none;
 }
 
 eng::DisplayObject* puzzlePicture(LevelScene& level, const char* file, Size2 size, eng::Vec2 at) {

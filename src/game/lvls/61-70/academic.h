@@ -30,8 +30,9 @@ LevelDef academicPuzzleLevel(int n, const char* title, eng::Vec2 heroStart, eng:
                              eng::Vec2 pathAt, float pathAlpha);
 
 // A level played freely inside the screen edges: no path rule, and the
-// path picture only a picture.
-void freePlay(LevelDef& def);
+// path picture only a picture (its traced body kept where asked, counting
+// for nothing).
+void freePlay(LevelDef& def, bool keepPathBody = false);
 
 // The puzzle's picture from the world's folder, without a body.
 eng::DisplayObject* puzzlePicture(LevelScene& level, const char* file, Size2 size, eng::Vec2 at);
