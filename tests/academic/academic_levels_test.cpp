@@ -41,10 +41,19 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
                                              << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
-    // The boss's win hands the music over to the next world's track.
+    // The boss's win hands the music over to the next world's track; the
+    // lid that knocked him out stays open.
     if (n == 70) {
         EXPECT_EQ(game::myVars().musicArrayNum, 8);
+        ASSERT_NE(h->level(), nullptr);
+        EXPECT_FLOAT_EQ(h->level()->object("box2")->rotation, -90);
+        EXPECT_GT(h->level()->object("spikeBall")->y, 480);
         return;
+    }
+    // The lever order is reported as it is followed.
+    if (n == 62) {
+        for (const char* line : {"unlock =1", "unlock =2", "unlock =3", "unlock =4", "unlock =5"})
+            EXPECT_TRUE(h->engine().console.contains(line)) << line;
     }
     // The puzzle's box has fallen below the screen.
     ASSERT_NE(h->level(), nullptr);
