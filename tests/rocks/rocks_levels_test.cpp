@@ -8,6 +8,7 @@
 
 #include "../industrial/test_support.h"
 #include "game/lvls/core/level_harness.h"
+#include "game/lvls/core/rock_lever.h"
 #include "game/myvars.h"
 
 namespace {
@@ -146,6 +147,35 @@ TEST(RocksMole, HelmetFloatsAboveTheDarkAndRidesOnTheMole) {
     h->play({}, 1000);
     EXPECT_NEAR(hat->x, mole->x, 1);
     EXPECT_NEAR(hat->y, mole->y - 20, 1);
+}
+
+// One throw of the barrier lever: open after 2000 ms, open until 12000,
+// home again at 14000; a second throw 1000 ms later brings its own return,
+// which ends 1000 ms after the first.
+TEST(RocksBarrier, EachThrowOpensForTenSecondsAndComesBack) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(48));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* level = h->level();
+    level->hero()->body->setGravityScale(0);  // keep the hero still at its start
+    eng::DisplayObject* bar = level->object("barrierImg");
+    eng::DisplayObject* lever = level->object("switch");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(lever, nullptr);
+    const game::TimedBarrierDef def{"barrierImg", {31, 488}, {-69, 565}, 50, -50};
+    game::openBarrier(*level, def);
+    h->play({}, 1000);
+    game::openBarrier(*level, def);
+    h->play({}, 3100);
+    EXPECT_NEAR(bar->x, -69, 0.5);
+    EXPECT_NEAR(bar->y, 565, 0.5);
+    EXPECT_NEAR(lever->rotation, -50, 0.5);
+    h->play({}, 11900);
+    EXPECT_NEAR(bar->x, -69, 0.5);
+    h->play({}, 15100);
+    EXPECT_NEAR(bar->x, 31, 0.5);
+    EXPECT_NEAR(bar->y, 488, 0.5);
+    EXPECT_NEAR(lever->rotation, 50, 0.5);
 }
 
 // The pickaxe rests 2000 ms, strikes in 200 ms and takes 1000 ms to come
