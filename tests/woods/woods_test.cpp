@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/lvls/core/aim_angle.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
@@ -43,7 +44,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 54, 57),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 54, 57, 58),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -82,7 +83,37 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level54OffTheTrail", 54, "", false},
                                            DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", true},
                                            DeathCase{"Level57OffTheTrail", 57, "", false},
-                                           DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", true}),
+                                           DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", true},
+                                           DeathCase{"Level58OffTheTrail", 58, "", false}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// --- The bow of level 58 ------------------------------------------------------------------
+
+// A hero held still at the start is shot when the bow is fully drawn, and
+// the bow has faced it all along.
+TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
+    LevelHarness h(quiet());
+    ASSERT_TRUE(h.enterLevel(58));
+    ASSERT_TRUE(h.tapTitleCard());
+    game::LevelScene* level = h.level();
+    ASSERT_NE(level, nullptr);
+    eng::DisplayObject* hero = level->hero();
+    ASSERT_TRUE(hero && hero->body);
+    hero->body->setGravityScale(0);
+    hero->body->setLinearVelocity(0, 0);
+
+    PlayResult r = h.play({}, 19900);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing);
+    eng::DisplayObject* nocked = level->object("img");
+    ASSERT_NE(nocked, nullptr);
+    const float aim = *game::aimAngle(hero->x, hero->y, nocked->x, nocked->y);
+    EXPECT_NEAR(nocked->rotation, aim, 0.5f);
+    EXPECT_NEAR(level->object("bow")->rotation, aim + 90, 0.5f);
+    EXPECT_GT(nocked->x, 340.f);  // drawn back
+
+    r = h.play({}, 21000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    EXPECT_GT(level->pathContactCount(), 0u);
+}
 
 }  // namespace

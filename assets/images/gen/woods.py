@@ -1,6 +1,6 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
 their outline images, and the weapons that guard them (the thrown axe,
-the sword, the spiked chain, the shield).
+the sword, the spiked chain, the shield, the bow and its arrow).
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -45,6 +45,10 @@ TRAILS = {
     57: ((0, 0), [
         # a bow out to the right, past the reach of each shield in turn
         ([(85, 158), (128, 128), (176, 176), (200, 243), (176, 304), (128, 356), (78, 338)], 42),
+    ]),
+    58: ((0, 0), [
+        # a run up the wood in full view of the bow on the right
+        ([(62, 411), (150, 388), (166, 306), (96, 244), (82, 164), (150, 112), (112, 58), (40, 50)], 42),
     ]),
 }
 
@@ -192,6 +196,47 @@ def shield_svg():
     return svg.render()
 
 
+def arrow_svg():
+    """An arrow, its head pointing up."""
+    w, h = 7, 77
+    svg = Svg(w, h)
+    out = [line_svg(3.5, 10, 3.5, 70, 1.8, darken(WOOD, 0.1))]
+    out.append(poly([(3.5, 0.8), (6.4, 11), (0.6, 11)], STEEL, 1))
+    out.append(poly([(3.5, 62), (6.6, 68), (6.6, 76), (3.5, 71), (0.4, 76), (0.4, 68)], "#c8502e", 0.8))
+    svg.add("".join(out))
+    return svg.render()
+
+
+BOW_FRAMES, BOW_W, BOW_H = 18, 69, 114
+
+
+def bow_frame(pull):
+    """The bow with its belly to the left; `pull` draws the string right."""
+    tip_x, grip_x = 34, 10
+    limb = svg_limb(tip_x, grip_x)
+    nock = tip_x + pull
+    out = ['<path d="M%s 5 L%s 57 L%s 109" fill="none" stroke="#f1f8e6" stroke-width="1.3"/>'
+           % (n(tip_x), n(nock), n(tip_x))]
+    out.append(limb)
+    out.append(path("M%s 50 h7 v14 h-7 Z" % n(grip_x - 3), darken(WOOD, 0.35), 1.4))
+    return "".join(out)
+
+
+def svg_limb(tip_x, grip_x):
+    return path("M%s 5 Q%s 30 %s 57 Q%s 84 %s 109" % (n(tip_x), n(grip_x - 4), n(grip_x), n(grip_x - 4), n(tip_x)),
+                "none", 4.5, stroke=WOOD)
+
+
+def bow_sheet_svg():
+    svg = Svg(BOW_W * BOW_FRAMES, BOW_H)
+    out = []
+    for k in range(BOW_FRAMES):
+        pull = 28.0 * k / (BOW_FRAMES - 1)
+        out.append(group(bow_frame(pull), transform="translate(%d 0)" % (k * BOW_W)))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -202,3 +247,5 @@ IMAGES[_BAR + "axe.png"] = axe_svg
 IMAGES[_BAR + "sword.png"] = sword_svg
 IMAGES[_BAR + "spikeChain.png"] = spike_chain_svg
 IMAGES[_BAR + "shield.png"] = shield_svg
+IMAGES[_BAR + "arrow.png"] = arrow_svg
+IMAGES[_BAR + "bowSprite.png"] = bow_sheet_svg

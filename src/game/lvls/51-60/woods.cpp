@@ -28,6 +28,7 @@ void registerWoodsLevels() {
     registerLevel(52, woodsLevel52);
     registerLevel(54, woodsLevel54);
     registerLevel(57, woodsLevel57);
+    registerLevel(58, woodsLevel58);
 }
 
 }  // namespace game

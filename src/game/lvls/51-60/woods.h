@@ -17,6 +17,7 @@ LevelDef woodsLevel51();
 LevelDef woodsLevel52();
 LevelDef woodsLevel54();
 LevelDef woodsLevel57();
+LevelDef woodsLevel58();
 
 // What the ordinary Woods levels share: one of the world's overlay textures
 // (by its letter) at the level's alpha and the trail piece at `pathAt`.
