@@ -108,7 +108,8 @@ def floor_svg(level):
     out += [stroke(d, w, FLOOR_RIM) for d, w, _ in curves]
     out += [stroke(d, w - 7, FLOOR) for d, w, _ in curves]
     out += [stroke(d, w - 22, lighten(FLOOR, 0.18), 'opacity="0.7"') for d, w, _ in curves]
-    clip = svg.clip("".join(stroke(d, w - 7, "#000") for d, w, _ in curves))
+    # a mask, not a clip path: a clip takes an open curve's fill, not its stroke
+    inside = svg.mask("".join(stroke(d, w - 7, "#ffffff") for d, w, _ in curves))
     grain = svg.noise((0.12, 0.12), 3, 40 + level, "#1c1822", 1.4, -0.5)
     body = ['<rect width="%d" height="%d" filter="%s" opacity="0.45"/>' % (W, H, grain)]
     for _, w, pts in curves:
@@ -121,7 +122,7 @@ def floor_svg(level):
             else:
                 body.append(circle(x + ox, y + oy, rng.uniform(1.2, 2.6), darken(FLOOR, 0.3), 0,
                                    extra='opacity="0.7"'))
-    out.append(group(body, extra='clip-path="%s"' % clip))
+    out.append(group(body, extra='mask="%s"' % inside))
     svg.add("".join(out))
     return svg.render()
 
