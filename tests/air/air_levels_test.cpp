@@ -56,7 +56,7 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37),
+INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37, 39),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
                              DeathCase{"Level36FallsOff", 36, "", W::offPath},
                              // Waiting in the gap of the upper rotors: a blade comes round.
                              DeathCase{"Level36Rotor", 36, "lvl36_rotor.swipes", W::onPath},
+                             // Left alone, the hero sinks off the path; waiting, the chaser finds it.
+                             DeathCase{"Level39FallsOff", 39, "", W::offPath},
+                             DeathCase{"Level39Chaser", 39, "lvl39_chaser.swipes", W::onPath},
                              // Left alone, the hero sinks onto the first carrier.
                              DeathCase{"Level37SinksOntoTheCarrier", 37, "", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
@@ -171,6 +174,12 @@ const std::vector<Plan>& plans() {
         {"lvl32.swipes", 32, {{0, 0}, {157, 296, 0, 10, 30}}},
         // Into the hull's wall beside the floor.
         {"lvl32_hull.swipes", 32, {{214, 124, 30000}}, false},
+        // Ahead of the chaser all the way.
+        {"lvl39.swipes", 39, {{113, 58, 0, 22, 50}, {200, 54, 0, 24, 55}, {248, 64, 0, 24, 50}, {262, 128, 0, 24, 50},
+                              {252, 180, 0, 24, 50}, {200, 190, 0, 24, 55}, {170, 214, 0, 24, 50},
+                              {188, 262, 0, 24, 55}, {220, 305, 0, 24, 55}, {248, 345, 0, 14, 50}}},
+        // Waiting at the start: the chaser comes.
+        {"lvl39_chaser.swipes", 39, {{80, 66, 30000}}, false},
         {"lvl37.swipes", 37, {{0, 0}, {0, 0}, {0, 0}, {72, 50, 0, 14, 50}}},
         // Down onto the carrier under the rider.
         {"lvl33_carrier.swipes", 33, {{60, 150, 30000}}, false},

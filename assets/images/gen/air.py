@@ -29,12 +29,28 @@ CLOUD_PATHS = {
         # out to the right, round under the triangle, back across both sweeps to the flower
         ([(225, 109), (268, 150), (286, 230), (250, 278), (180, 262), (118, 232), (92, 182), (60, 150)], 44),
     ],
+    39: [
+        # along the top ahead of the chaser, down the right side, back in under the first
+        # bend and down the last slope to the flower
+        ([(65, 75), (113, 56), (200, 52), (252, 62), (268, 130), (262, 181), (200, 188), (165, 206),
+          (186, 262), (220, 305), (250, 352)], 44),
+    ],
     36: [
         # up from the lower right, between the lower rotors, through the gap of the upper two,
         # over the top to the flower
         ([(295, 428), (290, 350), (220, 300), (190, 186), (204, 96), (120, 46), (30, 52)], 44),
     ],
 }
+
+
+# Level number -> how far above the screen centre its piece stands (the
+# canvas is drawn that much lower).
+CLOUD_RAISE = {39: 15}
+
+
+def raised(strokes, level):
+    k = CLOUD_RAISE.get(level, 0)
+    return [([(x, y + k) for x, y in pts], w) for pts, w in strokes]
 
 
 # Cloud paths ------------------------------------------------------------------------
@@ -54,7 +70,7 @@ def puffs(pts, w, rng, spacing=22):
 
 
 def cloud_path_svg(level):
-    strokes = CLOUD_PATHS[level]
+    strokes = raised(CLOUD_PATHS[level], level)
     svg = Svg(W, H)
     rng = Rng(3100 + level)
     curves = [(smooth_open(p), w, p) for p, w in strokes]
@@ -76,7 +92,7 @@ def cloud_path_svg(level):
 
 def cloud_outline_svg(level):
     svg = Svg(W, H)
-    svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in CLOUD_PATHS[level]))
+    svg.add("".join(stroke(smooth_open(p), w + 2 * EDGE, "#000000") for p, w in raised(CLOUD_PATHS[level], level)))
     return svg.render()
 
 

@@ -26,6 +26,7 @@ void registerAirLevels() {
     registerLevel(33, airLevel33);
     registerLevel(36, airLevel36);
     registerLevel(37, airLevel37);
+    registerLevel(39, airLevel39);
 }
 
 }  // namespace game
