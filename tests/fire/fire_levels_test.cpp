@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 76, 78),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 75, 76, 78),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              DeathCase{"Level71FallsOffTheStairs", 71, "", W::offPath},
                              // Climbing the last flight as its pot blazes.
                              DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::onPath},
+                             // Off the path, under a fireball, or caught by the wall on the way back.
+                             DeathCase{"Level75FallsOff", 75, "", W::offPath},
+                             DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::onPath},
+                             DeathCase{"Level75Wall", 75, "lvl75_wall.swipes", W::onPath},
                              // Left alone, the hero sinks onto the rock at the left edge; off the
                              // mountain path; or too slow for the eruption.
                              DeathCase{"Level76SinksOntoARock", 76, "", W::onPath},
@@ -203,4 +207,48 @@ TEST(SpearTraps, Level78EachTrapSpringsOnceAndItsSpearEndsBeyondTheScreen) {
         EXPECT_NEAR(lvl->object(e.spear)->x, e.x, 0.5f) << e.spear;
         EXPECT_NEAR(lvl->object(e.spear)->y, e.y, 0.5f) << e.spear;
     }
+}
+
+// --- The creeping wall and the rain ------------------------------------------------------
+
+TEST(CreepingWall, Level75TheTripSendsTheWallInAndItCatchesTheSlow) {
+    auto h = harness();
+    PlayResult r = h->playLevel(75, script("lvl75_wall.swipes"), 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died);
+    game::LevelScene* lvl = h->level();
+    eng::DisplayObject* wall = lvl->object("smoosher");
+    // The point stays for every later passage; the wall has come in, at its
+    // constant pace, and its face (100 left of its centre) reached the hero.
+    EXPECT_NE(lvl->object("sensor1"), nullptr);
+    EXPECT_LT(wall->x, 500.f);
+    EXPECT_GT(wall->x, 154.f);
+    EXPECT_LE(wall->x - 100, r.track.back().x + 29 + 4);
+}
+
+TEST(FireballRain, Level75OneBallEveryTwoAndAHalfSecondsAtEightyPointsASecond) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(75));
+    ASSERT_TRUE(h->tapTitleCard());
+    auto balls = [&] {
+        std::vector<eng::DisplayObject*> out;
+        eng::Group* g = h->level()->group();
+        for (size_t i = 0; i < g->numChildren(); ++i) {
+            eng::DisplayObject* c = g->child(i);
+            if (c->kind() == eng::ObjectKind::Sprite &&
+                static_cast<eng::Sprite*>(c)->sheet().path.find("fireBall") != std::string::npos)
+                out.push_back(c);
+        }
+        return out;
+    };
+    const SwipeScript win = script("lvl75.swipes");
+    ASSERT_EQ(playUntil(*h, win, 0, 2400).kind, PlayResult::Kind::playing);
+    EXPECT_TRUE(balls().empty());
+    ASSERT_EQ(playUntil(*h, win, 2400, 3500).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(balls().size(), 1u);
+    eng::DisplayObject* first = balls().front();
+    EXPECT_GE(first->x, 10.f);
+    EXPECT_LE(first->x, 300.f);
+    EXPECT_NEAR(first->y, -40 + 80 * 1.0f, 3);
+    ASSERT_EQ(playUntil(*h, win, 3500, 5100).kind, PlayResult::Kind::playing);
+    EXPECT_EQ(balls().size(), 2u);
 }

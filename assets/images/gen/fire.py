@@ -37,6 +37,11 @@ PATHS = {
         ([(46, 32), (140, 42), (240, 56), (294, 98), (282, 160), (236, 214), (188, 256), (192, 322),
           (236, 382), (278, 428), (296, 446)], 46),
     ],
+    75: [
+        # to the trip at the far left, then out towards the wall and back to the flower
+        ([(206, 52), (140, 68), (64, 104), (44, 168), (84, 236), (190, 252), (258, 292), (248, 360),
+          (172, 402), (124, 418)], 46),
+    ],
 }
 
 
@@ -219,9 +224,41 @@ def spear_svg(w=14, h=96):
     return svg.render()
 
 
+def fireball_sheet_svg():
+    """Three frames of a falling fireball, its tail flickering upwards."""
+    svg = Svg(23 * 3, 40)
+    out = []
+    for k in range(3):
+        cx = k * 23 + 11.5
+        tail = (-2, 2, 0)[k]
+        out.append(path("M%s 38 C%s 38 %s 22 %s %s C%s 18 %s 30 %s 38 Z" %
+                        (n(cx - 9), n(cx - 12), n(cx - 6), n(cx + tail), n(2 + k), n(cx + 7), n(cx + 12), n(cx + 9)),
+                        svg.vgrad(GLOW, PAL["deep"]), 1.5))
+        out.append(circle(cx, 29, 8, svg.rgrad("#fffbe8", LAVA), 1.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
+def smoosher_svg(w=200, h=480):
+    """A wall of temple stone with a spiked, glowing face on its left."""
+    svg = Svg(w, h)
+    out = [rrect(14, 3, w - 17, h - 6, 6, svg.soft("#6b5248"), 3)]
+    for row in range(0, h, 40):
+        off = 0 if (row // 40) % 2 else 30
+        for col in range(20 + off, w, 60):
+            out.append(rrect(col, row + 6, 54, 34, 4, "#7d6256", 1.5, stroke=darken("#6b5248", 0.35)))
+    for y in range(12, h - 8, 28):
+        out.append(path("M16 %s L2 %s L16 %s Z" % (n(y), n(y + 10), n(y + 20)), svg.soft("#c9ccd4"), 2))
+    out.append(rrect(14, 3, 8, h - 6, 3, GLOW, 0, extra='opacity="0.5"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
 _BAR = "Images/lvlImages/bar/Fire/"
 IMAGES[_BAR + "firePotFull.png"] = fire_pot_sheet_svg
 IMAGES[_BAR + "boulder.png"] = boulder_svg
 IMAGES[_BAR + "volcanoSprite.png"] = volcano_sheet_svg
 IMAGES[_BAR + "kaboom.png"] = kaboom_svg
 IMAGES[_BAR + "spear.png"] = spear_svg
+IMAGES[_BAR + "fireBall.png"] = fireball_sheet_svg
+IMAGES[_BAR + "smoosher.png"] = smoosher_svg

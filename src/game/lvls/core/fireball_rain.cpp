@@ -1,0 +1,38 @@
+#include "game/lvls/core/fireball_rain.h"
+
+#include "game/lvls/core/crossing_hazard.h"
+#include "game/lvls/core/level_scene.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kFireball = "Images/lvlImages/bar/Fire/fireBall.png";
+}  // namespace
+
+void dropFireball(LevelScene& level, const FireballRainDef& def) {
+    eng::Engine& e = *level.engine;
+    StaticHazardDef ball;
+    ball.sheet = eng::ImageSheet{kFireball, 23, 40, 3};
+    ball.sequences = {eng::Sequence{"fly", 1, 3, 100, 0}};
+    ball.playSprite = true;
+    ball.position = {float(e.random.range(10, 300)), -40};
+    ball.shape = HazardShape::circle;
+    ball.radius = 15;
+    eng::DisplayObject* obj = staticHazard(level, ball);
+    const float fall = def.randomFall ? float(e.random.range(def.randomFall->lo, def.randomFall->hi)) : def.fallMs;
+    eng::Handle<eng::DisplayObject> h(obj);
+    eng::TweenProps to;
+    to.y = 600;
+    e.tweens.to(obj, to, {.time = fall, .tag = "killThis", .onComplete = [h] { removeSpawned(h); }});
+}
+
+void addFireballRain(LevelDef& def, const FireballRainDef& rain) {
+    TimedSpawnerDef spawner;
+    spawner.spawn = [rain](LevelScene& level) { dropFireball(level, rain); };
+    spawner.periodMs = rain.periodMs;
+    spawner.handle = rain.handle;
+    addTimedSpawner(def, spawner);
+    def.leaveCleanup.will.allTweens = true;
+}
+
+}  // namespace game
