@@ -44,7 +44,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 54, 57, 58),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 54, 56, 57, 58),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level52Sword", 52, "lvl52_sword.swipes", true},
                                            DeathCase{"Level54OffTheTrail", 54, "", false},
                                            DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", true},
+                                           DeathCase{"Level56OffTheTrail", 56, "", false},
+                                           DeathCase{"Level56Bridge", 56, "lvl56_bridge.swipes", true},
                                            DeathCase{"Level57OffTheTrail", 57, "", false},
                                            DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", true},
                                            DeathCase{"Level58OffTheTrail", 58, "", false}),

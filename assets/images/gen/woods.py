@@ -1,6 +1,7 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
 their outline images, and the weapons that guard them (the thrown axe,
-the sword, the spiked chain, the shield, the bow and its arrow).
+the sword, the spiked chain, the shield, the bow and its arrow,
+the spiked drawbridge).
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -45,6 +46,12 @@ TRAILS = {
     57: ((0, 0), [
         # a bow out to the right, past the reach of each shield in turn
         ([(85, 158), (128, 128), (176, 176), (200, 243), (176, 304), (128, 356), (78, 338)], 42),
+    ]),
+    56: ((-50, -35), [
+        # along the ditch, up to the tripwire beside the drawbridge, then away
+        # up the left out of its fall and over the top to the flower
+        ([(10, 377), (70, 392), (130, 360), (160, 290), (172, 221), (140, 176), (108, 120), (120, 66),
+          (180, 40), (258, 42)], 42),
     ]),
     58: ((0, 0), [
         # a run up the wood in full view of the bow on the right
@@ -237,6 +244,25 @@ def bow_sheet_svg():
     return svg.render()
 
 
+def spike_bridge_svg():
+    """A plank drawbridge with iron spikes along its face, foot at the bottom."""
+    w, h = 30, 161
+    svg = Svg(w, h)
+    wood = svg.vgrad(lighten(WOOD, 0.2), darken(WOOD, 0.25))
+    out = []
+    for k in range(8):
+        y = 8 + k * 19
+        out.append(poly([(1, y + 2), (5, y + 9), (1, y + 16)], STEEL, 1.2))
+        out.append(poly([(29, y + 2), (25, y + 9), (29, y + 16)], STEEL, 1.2))
+    out.append(rrect(5, 2, 20, 158, 3, wood, 2))
+    for k in range(1, 8):
+        out.append(line_svg(6, 2 + k * 20, 24, 2 + k * 20, 1.2, darken(WOOD, 0.45)))
+    out.append(rrect(5, 20, 20, 5, 1, darken(STEEL, 0.3), 1.2))
+    out.append(rrect(5, 136, 20, 5, 1, darken(STEEL, 0.3), 1.2))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -248,4 +274,5 @@ IMAGES[_BAR + "sword.png"] = sword_svg
 IMAGES[_BAR + "spikeChain.png"] = spike_chain_svg
 IMAGES[_BAR + "shield.png"] = shield_svg
 IMAGES[_BAR + "arrow.png"] = arrow_svg
+IMAGES[_BAR + "spikeBridge.png"] = spike_bridge_svg
 IMAGES[_BAR + "bowSprite.png"] = bow_sheet_svg

@@ -27,6 +27,7 @@ void registerWoodsLevels() {
     registerLevel(51, woodsLevel51);
     registerLevel(52, woodsLevel52);
     registerLevel(54, woodsLevel54);
+    registerLevel(56, woodsLevel56);
     registerLevel(57, woodsLevel57);
     registerLevel(58, woodsLevel58);
 }

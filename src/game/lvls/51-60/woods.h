@@ -16,6 +16,7 @@ void registerWoodsLevels();
 LevelDef woodsLevel51();
 LevelDef woodsLevel52();
 LevelDef woodsLevel54();
+LevelDef woodsLevel56();
 LevelDef woodsLevel57();
 LevelDef woodsLevel58();
 

@@ -1,0 +1,52 @@
+// Level 56: a spiked drawbridge stands beside the trail; a tripwire by its
+// foot drops it to the left, slowly at first and then fast, over the way
+// the trail climbs on.
+#include "game/lvls/51-60/woods.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/core/trip_point.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFallMs = 3000;
+
+TripPointDef bridgeTrigger() {
+    TripPointDef trip;
+    trip.position = {172, 221};
+    trip.radius = 10;
+    trip.tag = "trigger";
+    trip.keepAs = "bridgeTrigger";
+    return trip;
+}
+
+void buildBridge(LevelScene& level) {
+    StaticHazardDef bridge;
+    bridge.picture = woodsArt("spikeBridge.png");
+    bridge.size = Size2{30, 161};
+    bridge.position = {230, 255};
+    bridge.anchor = {0.5f, 1};
+    bridge.keepAs = "bridge";
+    staticHazard(level, bridge);
+    tripPoint(level, bridgeTrigger());
+}
+
+void dropBridge(LevelScene& level, const eng::CollisionEvent&) {
+    eng::DisplayObject* bridge = level.object("bridge");
+    if (!bridge) return;
+    eng::TweenProps to;
+    to.rotation = -90;
+    level.engine->tweens.to(bridge, to, {.time = kFallMs, .easing = eng::Ease::InExpo});
+}
+
+}  // namespace
+
+LevelDef woodsLevel56() {
+    LevelDef def = woodsPathLevel(56, "Level 56: The Seige", "b", 0.08f, {10, 377}, {258, 42}, {110, 205});
+    def.onBuild.belowGoal = buildBridge;
+    def.contactBranches = {tripBranch(bridgeTrigger(), dropBridge)};
+    return def;
+}
+
+}  // namespace game
