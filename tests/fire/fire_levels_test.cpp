@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 75, 76, 78),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 75, 76, 78),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              DeathCase{"Level71FallsOffTheStairs", 71, "", W::offPath},
                              // Climbing the last flight as its pot blazes.
                              DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::onPath},
+                             // Off the floor, or under the hub as the bar sweeps by.
+                             DeathCase{"Level72FallsOff", 72, "", W::offPath},
+                             DeathCase{"Level72Barrier", 72, "lvl72_bar.swipes", W::onPath},
                              // Off the path, under a fireball, or caught by the wall on the way back.
                              DeathCase{"Level75FallsOff", 75, "", W::offPath},
                              DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::onPath},
@@ -251,4 +254,13 @@ TEST(FireballRain, Level75OneBallEveryTwoAndAHalfSecondsAtEightyPointsASecond) {
     EXPECT_NEAR(first->y, -40 + 80 * 1.0f, 3);
     ASSERT_EQ(playUntil(*h, win, 3500, 5100).kind, PlayResult::Kind::playing);
     EXPECT_EQ(balls().size(), 2u);
+}
+
+TEST(FireBarrier, Level72TurnsOnceLessADegreeEveryEighteenSeconds) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(72));
+    ASSERT_TRUE(h->tapTitleCard());
+    const SwipeScript win = script("lvl72.swipes");
+    ASSERT_EQ(playUntil(*h, win, 0, 9000).kind, PlayResult::Kind::playing);
+    EXPECT_NEAR(h->level()->object("barrier")->rotation, 179.5f, 1.5f);
 }

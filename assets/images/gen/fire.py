@@ -42,6 +42,10 @@ PATHS = {
         ([(206, 52), (140, 68), (64, 104), (44, 168), (84, 236), (190, 252), (258, 292), (248, 360),
           (172, 402), (124, 418)], 46),
     ],
+    72: [
+        # along the floor, dipping in under the turning bar's hub between its sweeps
+        ([(44, 424), (66, 386), (110, 346), (147, 336), (186, 346), (226, 384), (248, 420)], 46),
+    ],
 }
 
 
@@ -224,6 +228,27 @@ def spear_svg(w=14, h=96):
     return svg.render()
 
 
+def barrier_frame(svg, k):
+    """One frame of the flame bar, 290 x 70: tongues licking up along a bar."""
+    x0 = k * 290
+    rng = Rng(7200 + k)
+    out = [rrect(x0 + 4, 24, 282, 22, 11, svg.vgrad(GLOW, PAL["deep"]), 2, stroke=darken(PAL["deep"], 0.2))]
+    for j in range(12):
+        cx = x0 + 18 + j * 23 + rng.uniform(-3, 3)
+        h = rng.uniform(14, 30)
+        out.append(path(flame_shape(cx, 40, h, 16, rng.uniform(-4, 4)), svg.vgrad("#fff6c8", LAVA), 0,
+                        extra='opacity="0.9"'))
+        out.append(path(flame_shape(cx, 30, -h * 0.6, 12, rng.uniform(-3, 3)), LAVA, 0, extra='opacity="0.7"'))
+    out.append(rrect(x0 + 10, 31, 270, 8, 4, "#fffbe8", 0, extra='opacity="0.8"'))
+    return "".join(out)
+
+
+def fire_barrier_sheet_svg():
+    svg = Svg(290 * 4, 70)
+    svg.add("".join(barrier_frame(svg, k) for k in range(4)))
+    return svg.render()
+
+
 def fireball_sheet_svg():
     """Three frames of a falling fireball, its tail flickering upwards."""
     svg = Svg(23 * 3, 40)
@@ -262,3 +287,4 @@ IMAGES[_BAR + "kaboom.png"] = kaboom_svg
 IMAGES[_BAR + "spear.png"] = spear_svg
 IMAGES[_BAR + "fireBall.png"] = fireball_sheet_svg
 IMAGES[_BAR + "smoosher.png"] = smoosher_svg
+IMAGES[_BAR + "fireBarrier.png"] = fire_barrier_sheet_svg
