@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 75, 76, 78),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 75, 76, 78, 79),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::onPath},
                              // Off the temple floor, or straight over the middle trap into its spear.
                              DeathCase{"Level78FallsOff", 78, "", W::offPath},
-                             DeathCase{"Level78Spear", 78, "lvl78_spear.swipes", W::onPath}),
+                             DeathCase{"Level78Spear", 78, "lvl78_spear.swipes", W::onPath},
+                             // Off the path, or up into the fire wall before the opening comes.
+                             DeathCase{"Level79FallsOff", 79, "", W::offPath},
+                             DeathCase{"Level79FireWall", 79, "lvl79_gate.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Fire pots -------------------------------------------------------------------------------
@@ -263,4 +266,22 @@ TEST(FireBarrier, Level72TurnsOnceLessADegreeEveryEighteenSeconds) {
     const SwipeScript win = script("lvl72.swipes");
     ASSERT_EQ(playUntil(*h, win, 0, 9000).kind, PlayResult::Kind::playing);
     EXPECT_NEAR(h->level()->object("barrier")->rotation, 179.5f, 1.5f);
+}
+
+TEST(FireGates, Level79TheOpeningSlidesLeftAndBackEveryThreeSecondsAndAHalf) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(79));
+    game::LevelScene* lvl = h->level();
+    ASSERT_TRUE(h->tapTitleCard());
+    const SwipeScript win = script("lvl79.swipes");
+    struct At {
+        float ms, left, right;
+    };
+    float last = 0;
+    for (const At& a : {At{1620, -114, 256}, At{3220, 68, 428}, At{4820, -114, 256}}) {
+        ASSERT_EQ(playUntil(*h, win, last, a.ms).kind, PlayResult::Kind::playing);
+        last = a.ms;
+        EXPECT_NEAR(lvl->object("leftFireBarrier")->x, a.left, 2) << a.ms;
+        EXPECT_NEAR(lvl->object("rightFireBarrier")->x, a.right, 2) << a.ms;
+    }
 }

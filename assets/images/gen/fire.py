@@ -46,6 +46,10 @@ PATHS = {
         # along the floor, dipping in under the turning bar's hub between its sweeps
         ([(44, 424), (66, 386), (110, 346), (147, 336), (186, 346), (226, 384), (248, 420)], 46),
     ],
+    79: [
+        # up through the fire line at the left, over it and down again at the right
+        ([(72, 346), (70, 250), (84, 168), (160, 140), (236, 166), (248, 250), (244, 340)], 46),
+    ],
 }
 
 

@@ -16,6 +16,7 @@ LevelDef fireLevel72();
 LevelDef fireLevel75();
 LevelDef fireLevel76();
 LevelDef fireLevel78();
+LevelDef fireLevel79();
 
 // What the ordinary Fire levels share: the world's title card, the default
 // path piece, no overlay, and a death that leaves gameOn set.
