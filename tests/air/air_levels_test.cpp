@@ -7,34 +7,22 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "../industrial/autopilot.h"
+#include "../industrial/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
 namespace {
 
-using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 using industrial_test::Waypoint;
-
-std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
-
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
-    return s;
-}
-
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
+using industrial_test::dataPath;
+using industrial_test::harness;
+using industrial_test::script;
 
 constexpr float kPlayLimitMs = 70000;
 
