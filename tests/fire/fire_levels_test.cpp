@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 75, 76, 78, 79),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 78, 79),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              // Off the floor, or under the hub as the bar sweeps by.
                              DeathCase{"Level72FallsOff", 72, "", W::offPath},
                              DeathCase{"Level72Barrier", 72, "lvl72_bar.swipes", W::onPath},
+                             // Off the path, waiting at the start for the boulder, or too close to the spear's line.
+                             DeathCase{"Level73FallsOff", 73, "", W::offPath},
+                             DeathCase{"Level73Boulder", 73, "lvl73_boulder.swipes", W::onPath},
+                             DeathCase{"Level73Spear", 73, "lvl73_spear.swipes", W::onPath},
                              // Off the path, under a fireball, or caught by the wall on the way back.
                              DeathCase{"Level75FallsOff", 75, "", W::offPath},
                              DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::onPath},
@@ -284,4 +288,18 @@ TEST(FireGates, Level79TheOpeningSlidesLeftAndBackEveryThreeSecondsAndAHalf) {
         EXPECT_NEAR(lvl->object("leftFireBarrier")->x, a.left, 2) << a.ms;
         EXPECT_NEAR(lvl->object("rightFireBarrier")->x, a.right, 2) << a.ms;
     }
+}
+
+TEST(RollingBoulder, Level73HangsAboveTheStartUntilTheTapThenDrops) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(73));
+    game::LevelScene* lvl = h->level();
+    eng::DisplayObject* boulder = lvl->object("boulder");
+    h->kit().ms(500);
+    EXPECT_NEAR(boulder->y, -100, 0.5f);
+    EXPECT_NEAR(boulder->x, 20, 0.5f);
+    ASSERT_TRUE(h->tapTitleCard());
+    PlayResult r = h->play({}, 1500);
+    EXPECT_GT(boulder->y, -90.f);
+    (void)r;
 }

@@ -9,7 +9,7 @@ the same strokes, so the outline is opaque exactly where the stone is.
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, smooth_open,
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, smooth_open, lighten,
                       smooth_closed, star_points, darken, n)
 
 W, H = 320, 480
@@ -49,6 +49,11 @@ PATHS = {
     79: [
         # up through the fire line at the left, over it and down again at the right
         ([(72, 346), (70, 250), (84, 168), (160, 140), (236, 166), (248, 250), (244, 340)], 46),
+    ],
+    73: [
+        # away from under the boulder along the top, down the middle past the trap, out to the flower
+        ([(22, 66), (100, 58), (190, 66), (236, 120), (222, 196), (196, 252), (206, 300), (252, 352),
+          (290, 398)], 46),
     ],
 }
 
@@ -221,6 +226,17 @@ def kaboom_svg(size=300):
     return svg.render()
 
 
+SLIDE = [(-6, 170), (112, 118), (118, 132), (-6, 188)]
+
+
+def slide_svg():
+    """A stone chute under the boulder's drop, tipping it off to the left."""
+    svg = Svg(W, H)
+    svg.add(path("M%s Z" % " L".join("%s %s" % (n(x), n(y)) for x, y in SLIDE), svg.soft("#8a6f63"), 3))
+    svg.add(path("M%s %s L%s %s" % (n(0), n(172), n(110), n(124)), "none", 2, stroke=lighten("#8a6f63", 0.35)))
+    return svg.render()
+
+
 def spear_svg(w=14, h=96):
     """A spear pointing up: an iron head on a wooden shaft."""
     svg = Svg(w, h)
@@ -292,3 +308,4 @@ IMAGES[_BAR + "spear.png"] = spear_svg
 IMAGES[_BAR + "fireBall.png"] = fireball_sheet_svg
 IMAGES[_BAR + "smoosher.png"] = smoosher_svg
 IMAGES[_BAR + "fireBarrier.png"] = fire_barrier_sheet_svg
+IMAGES[_BAR + "lvl78Slide.png"] = slide_svg

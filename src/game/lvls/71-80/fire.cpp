@@ -17,6 +17,7 @@ LevelDef firePathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 
 void registerFireLevels() {
     registerLevel(71, fireLevel71);
     registerLevel(72, fireLevel72);
+    registerLevel(73, fireLevel73);
     registerLevel(75, fireLevel75);
     registerLevel(76, fireLevel76);
     registerLevel(78, fireLevel78);

@@ -13,6 +13,7 @@ void registerFireLevels();
 // Each level's record, made once the screen's layout is known.
 LevelDef fireLevel71();
 LevelDef fireLevel72();
+LevelDef fireLevel73();
 LevelDef fireLevel75();
 LevelDef fireLevel76();
 LevelDef fireLevel78();

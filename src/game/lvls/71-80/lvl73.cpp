@@ -1,0 +1,43 @@
+// Level 73: a boulder drops onto the start the moment play begins and a
+// chute tips it away; further on a hidden trap sends a spear across the path.
+#include "game/lvls/71-80/fire.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/rolling_hazard.h"
+#include "game/lvls/core/spear_trap.h"
+#include "game/lvls/core/static_hazard.h"
+
+namespace game {
+
+namespace {
+
+const SpearTrapDef& trap() {
+    static const SpearTrapDef t{{185, 284}, "sensor2", "spear1", {440, 60}, {-2, 500}, -137, 1500};
+    return t;
+}
+
+}  // namespace
+
+LevelDef fireLevel73() {
+    LevelDef def = firePathLevel(73, "Level 73: RUN!", {22, 65}, {298, 404});
+    def.onBuild.belowGoal = [](LevelScene& level) {
+        buildSpearTrip(level, trap());
+        buildSpear(level, trap());
+        StaticHazardDef slide;
+        slide.picture = "Images/lvlImages/bar/Fire/lvl78Slide.png";
+        slide.position = {level.layout().centerX, level.layout().centerY};
+        slide.keepAs = "slide";
+        staticHazard(level, slide);
+        RollingHazardDef boulder;
+        boulder.picture = kBoulder;
+        boulder.size = Size2{95, 75};
+        boulder.start = {20, -100};
+        boulder.radius = 40;
+        boulder.torque = 200;
+        boulder.gravityScale = 2;
+        level.keep("boulder", rollingHazard(level, boulder));
+    };
+    def.contactBranches.push_back(spearTrapBranch(trap()));
+    return def;
+}
+
+}  // namespace game
