@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              // Off the floor, or under the hub as the bar sweeps by.
                              DeathCase{"Level72FallsOff", 72, "", W::offPath},
                              DeathCase{"Level72Barrier", 72, "lvl72_bar.swipes", W::onPath},
-                             // Off the path, waiting at the start for the boulder, or too close to the spear's line.
-                             DeathCase{"Level73FallsOff", 73, "", W::offPath},
+                             // Sinking onto the chute, off the path, waiting for the boulder, or too close to the spear's line.
+                             DeathCase{"Level73SinksOntoTheChute", 73, "", W::onPath},
+                             DeathCase{"Level73FliesOff", 73, "lvl73_off.swipes", W::offPath},
                              DeathCase{"Level73Boulder", 73, "lvl73_boulder.swipes", W::onPath},
                              DeathCase{"Level73Spear", 73, "lvl73_spear.swipes", W::onPath},
                              // Off the path, under a fireball, or caught by the wall on the way back.

@@ -226,14 +226,14 @@ def kaboom_svg(size=300):
     return svg.render()
 
 
-SLIDE = [(-6, 170), (112, 118), (118, 132), (-6, 188)]
+SLIDE = [(-6, 164), (128, 110), (134, 136), (-6, 194)]
 
 
 def slide_svg():
     """A stone chute under the boulder's drop, tipping it off to the left."""
     svg = Svg(W, H)
     svg.add(path("M%s Z" % " L".join("%s %s" % (n(x), n(y)) for x, y in SLIDE), svg.soft("#8a6f63"), 3))
-    svg.add(path("M%s %s L%s %s" % (n(0), n(172), n(110), n(124)), "none", 2, stroke=lighten("#8a6f63", 0.35)))
+    svg.add(path("M%s %s L%s %s" % (n(0), n(170), n(124), n(119)), "none", 2, stroke=lighten("#8a6f63", 0.35)))
     return svg.render()
 
 
