@@ -48,7 +48,7 @@ SwipeScript toScript(const std::vector<int>& moves) {
 }
 
 // Arc length along the line to the point nearest to p, less how far off it is.
-float progress(const std::vector<eng::Vec2>& line, float x, float y) {
+float progress(const std::vector<eng::Vec2>& line, float x, float y, float offWeight) {
     float nearest = 1e9f, best = 0, walked = 0;
     for (size_t i = 0; i + 1 < line.size(); ++i) {
         eng::Vec2 a = line[i], b = line[i + 1];
@@ -58,7 +58,7 @@ float progress(const std::vector<eng::Vec2>& line, float x, float y) {
         float off = std::sqrt((x - px) * (x - px) + (y - py) * (y - py));
         if (off < nearest) {
             nearest = off;
-            best = walked + t * len - 1.5f * off;
+            best = walked + t * len - offWeight * off;
         }
         walked += len;
     }
@@ -84,6 +84,7 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
         }
     }
     ASSERT_FALSE(line.empty());
+    const float offWeight = std::getenv("WOODS_OFF") ? float(std::atof(std::getenv("WOODS_OFF"))) : 1.5f;
     const float lookMs = std::getenv("WOODS_LOOK") ? float(std::atof(std::getenv("WOODS_LOOK"))) : 1500;
 
     auto run = [&](const std::vector<int>& moves, float until) {
@@ -92,14 +93,23 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
         game::LevelHarness h(o);
         PlayResult r = h.playLevel(level, toScript(moves), until);
         Outcome out{r.kind, -1e9f};
-        if (!r.track.empty()) out.score = progress(line, r.track.back().x, r.track.back().y);
+        if (!r.track.empty()) out.score = progress(line, r.track.back().x, r.track.back().y, offWeight);
         return out;
     };
 
     std::vector<int> moves;
     std::vector<std::vector<int>> options;  // untried moves at each depth
+    // WOODS_PREFIX="1 4 4 ...": moves fixed by hand (0 none, 1 up, 2 down, 3 left, 4 right).
+    if (const char* prefix = std::getenv("WOODS_PREFIX")) {
+        int dir = 0, used = 0;
+        while (std::sscanf(prefix, " %d%n", &dir, &used) == 1) {
+            moves.push_back(dir);
+            options.push_back({});
+            prefix += used;
+        }
+    }
     int evaluations = 0;
-    while (evaluations < 40000 && moves.size() < 400) {
+    while (evaluations < 40000 && moves.size() < 200) {
         const float t = kFirstMs + kStepMs * float(moves.size());
         std::vector<std::pair<float, int>> ranked;
         bool won = false;
@@ -130,6 +140,7 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
         options.push_back(rest);
     }
     Outcome final = run(moves, kFirstMs + kStepMs * float(moves.size()) + 3000);
+    if (const char* debug = std::getenv("WOODS_DEBUG")) game::writeSwipeScript(debug, toScript(moves));
     ASSERT_EQ(final.kind, PlayResult::Kind::won) << "after " << evaluations << " runs";
     const std::string path = std::string(WOBI_TEST_DATA) + "/lvl" + std::to_string(level) + ".swipes";
     ASSERT_TRUE(game::writeSwipeScript(path, toScript(moves)));

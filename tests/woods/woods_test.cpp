@@ -44,7 +44,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 54, 56, 57, 58),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 56, 57, 58),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level51Axe", 51, "lvl51_axe.swipes", true},
                                            DeathCase{"Level52OffTheTrail", 52, "", false},
                                            DeathCase{"Level52Sword", 52, "lvl52_sword.swipes", true},
+                                           DeathCase{"Level53OffTheTrail", 53, "", false},
+                                           DeathCase{"Level53Sword", 53, "lvl53_sword.swipes", true},
                                            DeathCase{"Level54OffTheTrail", 54, "", false},
                                            DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", true},
                                            DeathCase{"Level56OffTheTrail", 56, "", false},

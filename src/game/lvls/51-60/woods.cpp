@@ -26,6 +26,7 @@ LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, flo
 void registerWoodsLevels() {
     registerLevel(51, woodsLevel51);
     registerLevel(52, woodsLevel52);
+    registerLevel(53, woodsLevel53);
     registerLevel(54, woodsLevel54);
     registerLevel(56, woodsLevel56);
     registerLevel(57, woodsLevel57);

@@ -15,6 +15,7 @@ void registerWoodsLevels();
 // Each level's record, made once the screen's layout is known.
 LevelDef woodsLevel51();
 LevelDef woodsLevel52();
+LevelDef woodsLevel53();
 LevelDef woodsLevel54();
 LevelDef woodsLevel56();
 LevelDef woodsLevel57();
