@@ -44,7 +44,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 56, 57, 58),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level53Sword", 53, "lvl53_sword.swipes", true},
                                            DeathCase{"Level54OffTheTrail", 54, "", false},
                                            DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", true},
+                                           DeathCase{"Level55OffTheTrail", 55, "", false},
                                            DeathCase{"Level56OffTheTrail", 56, "", false},
                                            DeathCase{"Level56Bridge", 56, "lvl56_bridge.swipes", true},
                                            DeathCase{"Level57OffTheTrail", 57, "", false},
@@ -116,6 +117,36 @@ TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
     EXPECT_GT(nocked->x, 340.f);  // drawn back
 
     r = h.play({}, 21000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    EXPECT_GT(level->pathContactCount(), 0u);
+}
+
+// --- The archers of level 55 -------------------------------------------------------------
+
+// A hero held still in the first archer's line, on the trail, is shot when
+// that archer first looses, about five seconds after the tap.
+TEST(WoodsArchers, ShootAStillHeroInTheirLine) {
+    LevelHarness h(quiet());
+    ASSERT_TRUE(h.enterLevel(55));
+    ASSERT_TRUE(h.tapTitleCard());
+    game::LevelScene* level = h.level();
+    ASSERT_NE(level, nullptr);
+    SwipeScript s = script("lvl55.swipes");
+    eng::DisplayObject* hero = level->hero();
+    ASSERT_TRUE(hero && hero->body);
+    // The winning run reaches the line at about 3.4 s.
+    constexpr float kAtLineMs = 3400;
+    SwipeScript upToLine;
+    for (const game::ScriptAction& a : s.actions)
+        if (a.at < kAtLineMs) upToLine.actions.push_back(a);
+    PlayResult r = h.play(upToLine, kAtLineMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing);
+    ASSERT_NEAR(hero->x, 118, 10);
+    hero->body->setGravityScale(0);
+    hero->body->setLinearVelocity(0, 0);
+    r = h.play({}, 4800);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << r.endMs << " " << hero->x << "," << hero->y;
+    r = h.play({}, 6000);
     ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
     EXPECT_GT(level->pathContactCount(), 0u);
 }

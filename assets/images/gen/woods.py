@@ -51,6 +51,10 @@ TRAILS = {
         # a bow out to the right, past the reach of each shield in turn
         ([(85, 158), (128, 128), (176, 176), (200, 243), (176, 304), (128, 356), (78, 338)], 42),
     ]),
+    55: ((0, 0), [
+        # down and across the three archers' lines, up to the flower in the last
+        ([(30, 90), (70, 190), (150, 250), (230, 214), (270, 140), (287, 52)], 42),
+    ]),
     56: ((-50, -35), [
         # along the ditch, up to the tripwire beside the drawbridge, then away
         # up the left out of its fall and over the top to the flower

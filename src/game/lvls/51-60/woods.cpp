@@ -28,6 +28,7 @@ void registerWoodsLevels() {
     registerLevel(52, woodsLevel52);
     registerLevel(53, woodsLevel53);
     registerLevel(54, woodsLevel54);
+    registerLevel(55, woodsLevel55);
     registerLevel(56, woodsLevel56);
     registerLevel(57, woodsLevel57);
     registerLevel(58, woodsLevel58);

@@ -17,6 +17,7 @@ LevelDef woodsLevel51();
 LevelDef woodsLevel52();
 LevelDef woodsLevel53();
 LevelDef woodsLevel54();
+LevelDef woodsLevel55();
 LevelDef woodsLevel56();
 LevelDef woodsLevel57();
 LevelDef woodsLevel58();
