@@ -49,7 +49,7 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 78, 79),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 77, 78, 79),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              DeathCase{"Level76SinksOntoARock", 76, "", W::onPath},
                              DeathCase{"Level76LeavesThePath", 76, "lvl76_off.swipes", W::offPath},
                              DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::onPath},
+                             // Off the path, or caught in the gate as its rows close.
+                             DeathCase{"Level77FallsOff", 77, "", W::offPath},
+                             DeathCase{"Level77GateCloses", 77, "lvl77_late.swipes", W::onPath},
                              // Off the temple floor, or straight over the middle trap into its spear.
                              DeathCase{"Level78FallsOff", 78, "", W::offPath},
                              DeathCase{"Level78Spear", 78, "lvl78_spear.swipes", W::onPath},
@@ -303,4 +306,39 @@ TEST(RollingBoulder, Level73HangsAboveTheStartUntilTheTapThenDrops) {
     PlayResult r = h->play({}, 1500);
     EXPECT_GT(boulder->y, -90.f);
     (void)r;
+}
+
+TEST(SpikeGate, Level77TheLeverSwingsFirstThenAllRowsOpen) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(77));
+    game::LevelScene* lvl = h->level();
+    ASSERT_TRUE(h->tapTitleCard());
+    const SwipeScript win = script("lvl77.swipes");
+    // A pause in play never falls inside a swipe.
+    auto clear = [&](float ms) {
+        for (const game::ScriptAction& a : win.actions)
+            if (ms >= a.at && ms <= a.at + a.duration + 20) ms = a.at + a.duration + 20;
+        return ms;
+    };
+    // Play until the hero's touch starts the lever's swing.
+    float t = 0;
+    while (lvl->object("switch")->rotation > 59.9f && t < 8000) {
+        const float next = clear(t + 50);
+        ASSERT_EQ(playUntil(*h, win, t, next).kind, PlayResult::Kind::playing);
+        t = next;
+    }
+    ASSERT_LT(t, 8000);
+    struct At {
+        float after;
+        float row1, row2, row3;  // the left spike's x
+    };
+    float last = t;
+    for (const At& a : {At{800, 141, 107, 73}, At{4300, 106, 72, 38}}) {
+        const float at = clear(t + a.after);
+        ASSERT_EQ(playUntil(*h, win, last, at).kind, PlayResult::Kind::playing);
+        last = at;
+        EXPECT_NEAR(lvl->object("spike")->x, a.row1, 4.f) << a.after;
+        EXPECT_NEAR(lvl->object("spike1")->x, a.row2, 4.f) << a.after;
+        EXPECT_NEAR(lvl->object("spike2")->x, a.row3, 4.f) << a.after;
+    }
 }

@@ -20,6 +20,7 @@ void registerFireLevels() {
     registerLevel(73, fireLevel73);
     registerLevel(75, fireLevel75);
     registerLevel(76, fireLevel76);
+    registerLevel(77, fireLevel77);
     registerLevel(78, fireLevel78);
     registerLevel(79, fireLevel79);
 }

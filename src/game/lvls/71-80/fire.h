@@ -16,6 +16,7 @@ LevelDef fireLevel72();
 LevelDef fireLevel73();
 LevelDef fireLevel75();
 LevelDef fireLevel76();
+LevelDef fireLevel77();
 LevelDef fireLevel78();
 LevelDef fireLevel79();
 

@@ -1,9 +1,9 @@
 #include "game/lvls/core/spear_trap.h"
 
 #include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/lever_switch.h"
 #include "game/lvls/core/static_hazard.h"
 #include "game/lvls/core/trip_point.h"
-#include "game/myvars.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ ContactBranch spearTrapBranch(const SpearTrapDef& def) {
         eng::TweenOpts opts;
         opts.time = def.timeMs;
         level.engine->tweens.to(spear, eng::TweenProps{.x = def.to.x, .y = def.to.y}, opts);
-        if (level.engine->audio) level.engine->audio->play(myVars().switchSound);
+        playSwitchSound(level);
     });
 }
 
