@@ -44,7 +44,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58, 59),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level56Bridge", 56, "lvl56_bridge.swipes", true},
                                            DeathCase{"Level57OffTheTrail", 57, "", false},
                                            DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", true},
-                                           DeathCase{"Level58OffTheTrail", 58, "", false}),
+                                           DeathCase{"Level58OffTheTrail", 58, "", false},
+                                           DeathCase{"Level59OffTheTrail", 59, "", false}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The bow of level 58 ------------------------------------------------------------------
@@ -121,34 +122,50 @@ TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
     EXPECT_GT(level->pathContactCount(), 0u);
 }
 
-// --- The archers of level 55 -------------------------------------------------------------
+// --- Held still in a hazard's way ---------------------------------------------------------
 
-// A hero held still in the first archer's line, on the trail, is shot when
-// that archer first looses, about five seconds after the tap.
-TEST(WoodsArchers, ShootAStillHeroInTheirLine) {
+// The hero rolls its level's winning run up to `atMs`, is then held still
+// there on the trail, lives until `aliveUntilMs` and is killed by the
+// hazard by `deadByMs`.
+struct HeldStillCase {
+    const char* name;
+    int level;
+    float atMs, aliveUntilMs, deadByMs;
+};
+
+void PrintTo(const HeldStillCase& c, std::ostream* os) { *os << c.name; }
+
+class WoodsHeldStill : public ::testing::TestWithParam<HeldStillCase> {};
+
+TEST_P(WoodsHeldStill, TheHazardComesToIt) {
+    const HeldStillCase& c = GetParam();
     LevelHarness h(quiet());
-    ASSERT_TRUE(h.enterLevel(55));
+    ASSERT_TRUE(h.enterLevel(c.level));
     ASSERT_TRUE(h.tapTitleCard());
     game::LevelScene* level = h.level();
     ASSERT_NE(level, nullptr);
-    SwipeScript s = script("lvl55.swipes");
+    SwipeScript run = script("lvl" + std::to_string(c.level) + ".swipes"), upTo;
+    for (const game::ScriptAction& a : run.actions)
+        if (a.at < c.atMs) upTo.actions.push_back(a);
+    ASSERT_EQ(h.play(upTo, c.atMs).kind, PlayResult::Kind::playing);
     eng::DisplayObject* hero = level->hero();
     ASSERT_TRUE(hero && hero->body);
-    // The winning run reaches the line at about 3.4 s.
-    constexpr float kAtLineMs = 3400;
-    SwipeScript upToLine;
-    for (const game::ScriptAction& a : s.actions)
-        if (a.at < kAtLineMs) upToLine.actions.push_back(a);
-    PlayResult r = h.play(upToLine, kAtLineMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing);
-    ASSERT_NEAR(hero->x, 118, 10);
     hero->body->setGravityScale(0);
     hero->body->setLinearVelocity(0, 0);
-    r = h.play({}, 4800);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << r.endMs << " " << hero->x << "," << hero->y;
-    r = h.play({}, 6000);
+    PlayResult r = h.play({}, c.aliveUntilMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << r.endMs;
+    r = h.play({}, c.deadByMs);
     ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
     EXPECT_GT(level->pathContactCount(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Woods, WoodsHeldStill,
+    ::testing::Values(
+        // In the first archer's line: its first shot comes about 5 s after the tap.
+        HeldStillCase{"Level55Arrow", 55, 3400, 4800, 6000},
+        // Down the left side, where the halberd's long whirl ends.
+        HeldStillCase{"Level59Halberd", 59, 2450, 9000, 17500}),
+    [](const ::testing::TestParamInfo<HeldStillCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
 their outline images, and the weapons that guard them (the thrown axe,
 the sword, the spiked chain, the shield, the bow and its arrow,
-the spiked drawbridge).
+the spiked drawbridge, the halberd).
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -60,6 +60,10 @@ TRAILS = {
         # up the left out of its fall and over the top to the flower
         ([(10, 377), (70, 392), (130, 360), (160, 290), (172, 221), (140, 176), (108, 120), (120, 66),
           (180, 40), (258, 42)], 42),
+    ]),
+    59: ((0, 0), [
+        # a long way round below the guardian's dance to the gate
+        ([(39, 78), (60, 200), (90, 330), (170, 410), (270, 380), (300, 280), (290, 180), (265, 98)], 44),
     ]),
     58: ((0, 0), [
         # a run up the wood in full view of the bow on the right
@@ -271,6 +275,20 @@ def spike_bridge_svg():
     return svg.render()
 
 
+def halberd_svg():
+    """A halberd: a long haft under an axe blade, a hook and a spike."""
+    w, h = 34, 120
+    svg = Svg(w, h)
+    haft = svg.vgrad(lighten(WOOD, 0.25), darken(WOOD, 0.25))
+    blade = svg.vgrad(lighten(STEEL, 0.35), darken(STEEL, 0.25))
+    out = [rrect(15, 14, 5, 104, 2, haft, 1.6)]
+    out.append(poly([(17.5, 1), (20.5, 16), (14.5, 16)], blade, 1.4))
+    out.append(path("M20 18 Q33 18 32 34 Q26 40 20 40 Z", blade, 1.6))
+    out.append(path("M15 22 L3 26 L15 31 Z", blade, 1.4))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -283,4 +301,5 @@ IMAGES[_BAR + "spikeChain.png"] = spike_chain_svg
 IMAGES[_BAR + "shield.png"] = shield_svg
 IMAGES[_BAR + "arrow.png"] = arrow_svg
 IMAGES[_BAR + "spikeBridge.png"] = spike_bridge_svg
+IMAGES[_BAR + "halberd.png"] = halberd_svg
 IMAGES[_BAR + "bowSprite.png"] = bow_sheet_svg

@@ -32,6 +32,7 @@ void registerWoodsLevels() {
     registerLevel(56, woodsLevel56);
     registerLevel(57, woodsLevel57);
     registerLevel(58, woodsLevel58);
+    registerLevel(59, woodsLevel59);
 }
 
 }  // namespace game
