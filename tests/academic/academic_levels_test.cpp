@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "../industrial/autopilot.h"
-#include "../industrial/test_support.h"
+#include "support/autopilot.h"
+#include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/shuffle_table.h"
 #include "game/myvars.h"
@@ -20,11 +20,11 @@ namespace {
 using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
-using industrial_test::Waypoint;
+using level_test::Waypoint;
 
-using industrial_test::dataPath;
-using industrial_test::harness;
-using industrial_test::script;
+using level_test::dataPath;
+using level_test::harness;
+using level_test::script;
 
 // --- Each level is won by its script ------------------------------------------------
 
@@ -277,7 +277,7 @@ TEST(AcademicScripts, DISABLED_WriteScripts) {
     const std::vector<Plan> all = plans();
     for (const Plan& plan : all) {
         if (only && std::string(only) != plan.file) continue;
-        industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
+        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route);
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
                                      : run.result.kind == PlayResult::Kind::died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;

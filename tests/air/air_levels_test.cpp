@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../industrial/autopilot.h"
-#include "../industrial/test_support.h"
+#include "support/autopilot.h"
+#include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
@@ -19,10 +19,10 @@ namespace {
 
 using game::PlayResult;
 using game::SwipeScript;
-using industrial_test::Waypoint;
-using industrial_test::dataPath;
-using industrial_test::harness;
-using industrial_test::script;
+using level_test::Waypoint;
+using level_test::dataPath;
+using level_test::harness;
+using level_test::script;
 
 constexpr float kPlayLimitMs = 70000;
 
@@ -218,7 +218,7 @@ TEST(AirScripts, DISABLED_WriteScripts) {
     const char* only = std::getenv("WOBI_SCRIPT");
     for (const Plan& plan : plans()) {
         if (only && std::string(only) != plan.file) continue;
-        industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
+        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route);
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
                                      : run.result.kind == PlayResult::Kind::died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "autopilot.h"
-#include "test_support.h"
+#include "support/autopilot.h"
+#include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
@@ -19,11 +19,11 @@ namespace {
 using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
-using industrial_test::Waypoint;
+using level_test::Waypoint;
 
-using industrial_test::dataPath;
-using industrial_test::harness;
-using industrial_test::script;
+using level_test::dataPath;
+using level_test::harness;
+using level_test::script;
 
 constexpr float kPlayLimitMs = 70000;
 
@@ -138,7 +138,7 @@ bool bossHeadsRight(game::LevelScene& level) {
 }
 
 // The riding end of level 28's clock hand.
-constexpr industrial_test::Orbit kClockHand{160, 240, 145, -359.f / 25};
+constexpr level_test::Orbit kClockHand{160, 240, 145, -359.f / 25};
 
 Waypoint ride(float radius, float untilMs) { return Waypoint::riding(kClockHand, radius, untilMs); }
 
@@ -212,7 +212,7 @@ TEST(IndustrialScripts, DISABLED_WriteScripts) {
     const char* only = std::getenv("WOBI_SCRIPT");
     for (const Plan& plan : plans()) {
         if (only && std::string(only) != plan.file) continue;
-        industrial_test::AutopilotRun run = industrial_test::autopilot(plan.level, plan.route);
+        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route);
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
                                      : run.result.kind == PlayResult::Kind::died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;

@@ -12,7 +12,7 @@
 
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 
-using industrial_test::script;
+using level_test::script;
 
 // Play on from `fromMs` to `toMs` (or just after, so no swipe is cut in two).
 PlayResult playOn(LevelHarness& h, const SwipeScript& s, float fromMs, float toMs) {
@@ -35,7 +35,7 @@ PlayResult playOn(LevelHarness& h, const SwipeScript& s, float fromMs, float toM
 
 // Enter a level, tap its card and play its winning script up to `ms`.
 std::unique_ptr<LevelHarness> playUntil(int level, float ms) {
-    auto h = industrial_test::harness();
+    auto h = level_test::harness();
     EXPECT_TRUE(h->enterLevel(level));
     EXPECT_TRUE(h->tapTitleCard());
     PlayResult r = h->play(script("lvl" + std::to_string(level) + ".swipes"), ms);
@@ -44,7 +44,7 @@ std::unique_ptr<LevelHarness> playUntil(int level, float ms) {
 }
 
 TEST(IndustrialMachines, TurningPiecesWaitForTheTap) {
-    auto h = industrial_test::harness();
+    auto h = level_test::harness();
     ASSERT_TRUE(h->enterLevel(23));
     game::LevelScene* lvl = h->level();
     ASSERT_NE(lvl, nullptr);
@@ -95,7 +95,7 @@ TEST(IndustrialMachines, LeverDropsTheGateAndTurnsTheWheelsRound) {
 }
 
 TEST(IndustrialMachines, IndustrialistDropsGearsInSpellsThatClearAway) {
-    auto h = industrial_test::harness();
+    auto h = level_test::harness();
     ASSERT_TRUE(h->enterLevel(30));
     ASSERT_TRUE(h->tapTitleCard());
     game::LevelScene* lvl = h->level();

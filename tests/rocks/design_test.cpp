@@ -8,11 +8,11 @@
 #include <iostream>
 #include <map>
 
-#include "../industrial/autopilot.cpp"
+#include "support/autopilot.h"
 
 namespace {
 
-using industrial_test::Waypoint;
+using level_test::Waypoint;
 
 // The charge is gone once it has blasted.
 bool blasted(game::LevelScene& level) { return level.object("charge") == nullptr; }
@@ -61,7 +61,7 @@ TEST(RocksDesign, Route) {
     const char* which = std::getenv("ROCKS_DESIGN");
     if (!which || !routes().count(which)) GTEST_SKIP();
     const auto& [level, route] = routes().at(which);
-    industrial_test::AutopilotRun run = industrial_test::autopilot(level, route, 40000);
+    level_test::AutopilotRun run = level_test::autopilot(level, route, 40000);
     std::ofstream f(std::string("/tmp/lvl") + which + ".swipes");
     f << game::formatSwipeScript(run.script);
     std::cout << "RESULT " << game::resultName(run.result.kind) << " at " << run.result.endMs << "\n";

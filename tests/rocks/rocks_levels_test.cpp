@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../industrial/test_support.h"
+#include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/rock_lever.h"
 #include "game/myvars.h"
@@ -16,8 +16,8 @@ namespace {
 using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
-using industrial_test::harness;
-using industrial_test::script;
+using level_test::harness;
+using level_test::script;
 
 // --- Each level is won by its script ------------------------------------------------
 

@@ -1,9 +1,9 @@
-#include "autopilot.h"
+#include "support/autopilot.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace industrial_test {
+namespace level_test {
 
 namespace {
 
@@ -115,4 +115,4 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     return run;
 }
 
-}  // namespace industrial_test
+}  // namespace level_test

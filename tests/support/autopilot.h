@@ -10,7 +10,7 @@
 
 #include "game/lvls/core/level_harness.h"
 
-namespace industrial_test {
+namespace level_test {
 
 // A point that circles a centre: at `ms` after the tap it stands at angle
 // phase + degPerSec * ms / 1000 (0 = right, 90 = down).
@@ -47,4 +47,4 @@ struct AutopilotRun {
 
 AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000);
 
-}  // namespace industrial_test
+}  // namespace level_test

@@ -1,4 +1,4 @@
-// What the Industrial tests share: their committed scripts and a quiet harness.
+// What the level tests share: their committed scripts and a quiet harness.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include "game/lvls/core/level_harness.h"
 
-namespace industrial_test {
+namespace level_test {
 
 inline std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
 
@@ -25,4 +25,4 @@ inline std::unique_ptr<game::LevelHarness> harness() {
     return std::make_unique<game::LevelHarness>(o);
 }
 
-}  // namespace industrial_test
+}  // namespace level_test

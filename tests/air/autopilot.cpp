@@ -1,2 +1,0 @@
-// The patient player the Industrial tests design their scripts with.
-#include "../industrial/autopilot.cpp"
