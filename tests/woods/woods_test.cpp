@@ -44,7 +44,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58, 59),
+INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58, 59, 60),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die ----------------------------------------------------------------------
@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level57OffTheTrail", 57, "", false},
                                            DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", true},
                                            DeathCase{"Level58OffTheTrail", 58, "", false},
-                                           DeathCase{"Level59OffTheTrail", 59, "", false}),
+                                           DeathCase{"Level59OffTheTrail", 59, "", false},
+                                           // The arena has no trail: left alone the hero sinks into the frame.
+                                           DeathCase{"Level60Frame", 60, "", false}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The bow of level 58 ------------------------------------------------------------------
@@ -131,6 +133,7 @@ struct HeldStillCase {
     const char* name;
     int level;
     float atMs, aliveUntilMs, deadByMs;
+    bool onTrail = true;  // the boss arena has none
 };
 
 void PrintTo(const HeldStillCase& c, std::ostream* os) { *os << c.name; }
@@ -156,7 +159,9 @@ TEST_P(WoodsHeldStill, TheHazardComesToIt) {
     ASSERT_EQ(r.kind, PlayResult::Kind::playing) << r.endMs;
     r = h.play({}, c.deadByMs);
     ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
-    EXPECT_GT(level->pathContactCount(), 0u);
+    if (c.onTrail) {
+        EXPECT_GT(level->pathContactCount(), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         // In the first archer's line: its first shot comes about 5 s after the tap.
         HeldStillCase{"Level55Arrow", 55, 3400, 4800, 6000},
         // Down the left side, where the halberd's long whirl ends.
-        HeldStillCase{"Level59Halberd", 59, 2450, 9000, 17500}),
+        HeldStillCase{"Level59Halberd", 59, 2450, 9000, 17500},
+        // Halfway up the winning run, with the knight just below: its sword
+        // swings up into the hero (touching the knight itself is harmless).
+        HeldStillCase{"Level60Sword", 60, 18000, 18300, 19500, false}),
     [](const ::testing::TestParamInfo<HeldStillCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 """The Woods world's level art: the forest trails of levels 51 to 59 with
 their outline images, and the weapons that guard them (the thrown axe,
 the sword, the spiked chain, the shield, the bow and its arrow,
-the spiked drawbridge, the halberd).
+the spiked drawbridge, the halberd) and the
+Red Knight's helm.
 
 A trail is a list of strokes (a smooth centre line and a width) in screen
 points; the picture and its outline come from the same strokes. A piece
@@ -289,6 +290,22 @@ def halberd_svg():
     return svg.render()
 
 
+def hat_svg():
+    """The Red Knight's great helm with a plume."""
+    w, h = 70, 74
+    svg = Svg(w, h)
+    helm = svg.vgrad("#d8433a", "#8f1f1f")
+    out = [path("M35 4 Q52 0 50 22 Q44 14 35 18 Z", "#f1e3a0", 1.6)]
+    out.append(path("M12 30 Q12 16 35 16 Q58 16 58 30 L58 68 Q35 74 12 68 Z", helm, 2.4))
+    out.append(rrect(16, 38, 38, 6, 2, INK, 0))
+    out.append(path("M35 46 V66", "none", 2.2, stroke=darken("#8f1f1f", 0.3)))
+    for k in range(3):
+        out.append(circle(24 + k * 11, 56, 1.6, INK, 0))
+    out.append(path("M18 24 Q30 18 44 20", "none", 2, stroke="#ffffff", extra='opacity="0.5"'))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
@@ -302,4 +319,5 @@ IMAGES[_BAR + "shield.png"] = shield_svg
 IMAGES[_BAR + "arrow.png"] = arrow_svg
 IMAGES[_BAR + "spikeBridge.png"] = spike_bridge_svg
 IMAGES[_BAR + "halberd.png"] = halberd_svg
+IMAGES[_BAR + "hat.png"] = hat_svg
 IMAGES[_BAR + "bowSprite.png"] = bow_sheet_svg

@@ -20,6 +20,7 @@ LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, flo
     def.heroStart = heroStart;
     def.flowerPosition = flower;
     def.pathPieces.front().position = pathAt;
+    def.deathClearsGameOn = false;
     return def;
 }
 
@@ -33,6 +34,7 @@ void registerWoodsLevels() {
     registerLevel(57, woodsLevel57);
     registerLevel(58, woodsLevel58);
     registerLevel(59, woodsLevel59);
+    registerLevel(60, woodsLevel60);
 }
 
 }  // namespace game

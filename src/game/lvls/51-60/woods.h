@@ -22,6 +22,7 @@ LevelDef woodsLevel56();
 LevelDef woodsLevel57();
 LevelDef woodsLevel58();
 LevelDef woodsLevel59();
+LevelDef woodsLevel60();
 
 // What the ordinary Woods levels share: one of the world's overlay textures
 // (by its letter) at the level's alpha and the trail piece at `pathAt`.
