@@ -1,6 +1,9 @@
 // Fixed settings of the game: the content area and the store link.
 #pragma once
 
+#include <cstdlib>
+#include <string>
+
 namespace game::config {
 
 // Logical content area, portrait. The engine letterboxes it: the largest
@@ -13,8 +16,13 @@ constexpr const char* kScaleMode = "letterbox";
 // Default window: the content area at twice its size.
 constexpr int kDefaultWindowScale = 2;
 
-// The store page opened by the rating prompt of the win screen. A fixed
-// https address, never taken from data; change it here for a release.
+// The store page opened by the rating prompt of the win screen: this
+// default, or the setting WOBI_STORE_URL of the environment the game runs
+// in. The opener takes only http(s) addresses.
 constexpr const char* kStoreUrl = "https://wobi.example/store";
+inline std::string storeUrl() {
+    const char* set = std::getenv("WOBI_STORE_URL");
+    return set && *set ? set : kStoreUrl;
+}
 
 }  // namespace game::config

@@ -130,6 +130,16 @@ TEST_F(WinLose, RatingYesOpensTheStoreOnceAndGoesOn) {
     EXPECT_EQ(scene(), "lvls.11-20.lvl14");
 }
 
+TEST_F(WinLose, StoreAddressComesFromItsSetting) {
+    if (!imageExists("Images/lvlImages/bar/ratingYesBtn.png")) GTEST_SKIP() << "no rating art";
+    setenv("WOBI_STORE_URL", "https://store.example/wobi", 1);
+    winLevel(13);
+    tap(100, 330);
+    unsetenv("WOBI_STORE_URL");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], "https://store.example/wobi");
+}
+
 TEST_F(WinLose, RatingNoGoesOnWithoutTheStore) {
     if (!imageExists("Images/lvlImages/bar/ratingNoBtn.png")) GTEST_SKIP() << "no rating art";
     winLevel(13);

@@ -62,7 +62,7 @@ public:
                                           l.centerX, l.centerY);
             yes->hitOpaqueOnly = true;
             yes->onTap = [this](const eng::TapEvent&) {
-                engine->system.openURL(config::kStoreUrl);
+                engine->system.openURL(config::storeUrl());
                 toNextLevel();
                 return true;
             };
