@@ -12,7 +12,7 @@ centred at (160 + kx, 240 + ky) is drawn on its canvas shifted by (-kx, -ky).
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, group, smooth_open,
+from wobi_svg import (INK, WORLDS, Svg, Rng, circle, ellipse, path, poly, rrect, line, group, smooth_open,
                       lighten, darken, n)
 
 W, H = 320, 480
@@ -129,7 +129,7 @@ def trail_svg(level):
     return svg.render()
 
 
-def trail_outline_svg(level):
+def trail_outline(level):
     shift, strokes = TRAILS[level]
     svg = Svg(W, H)
     svg.add("".join(stroke(smooth_open(shifted(p, shift)), w + 2 * EDGE, "#000000") for p, w in strokes))
@@ -162,17 +162,12 @@ def sword_svg():
     blade = svg.vgrad(lighten(STEEL, 0.4), darken(STEEL, 0.15))
     grip = svg.vgrad(lighten(WOOD, 0.2), darken(WOOD, 0.3))
     out = [path("M6 24 L12 24 L12 80 L9 90 L6 80 Z", blade, 1.6)]
-    out.append(line_svg(9, 27, 9, 80, 1.2, "#ffffff", 'opacity="0.7"'))
+    out.append(line(9, 27, 9, 80, 1.2, "#ffffff", 'opacity="0.7"'))
     out.append(path("M1.5 19 L16.5 19 L16.5 24 L1.5 24 Z", "#d9a441", 1.6))
     out.append(path("M6.5 7 L11.5 7 L11.5 19 L6.5 19 Z", grip, 1.6))
     out.append(circle(9, 5, 3.2, "#d9a441", 1.6))
     svg.add("".join(out))
     return svg.render()
-
-
-def line_svg(x1, y1, x2, y2, sw, colour, extra=""):
-    return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" %s/>'
-            % (n(x1), n(y1), n(x2), n(y2), colour, n(sw), extra))
 
 
 def spike_chain_svg():
@@ -220,7 +215,7 @@ def arrow_svg():
     """An arrow, its head pointing up."""
     w, h = 7, 77
     svg = Svg(w, h)
-    out = [line_svg(3.5, 10, 3.5, 70, 1.8, darken(WOOD, 0.1))]
+    out = [line(3.5, 10, 3.5, 70, 1.8, darken(WOOD, 0.1))]
     out.append(poly([(3.5, 0.8), (6.4, 11), (0.6, 11)], STEEL, 1))
     out.append(poly([(3.5, 62), (6.6, 68), (6.6, 76), (3.5, 71), (0.4, 76), (0.4, 68)], "#c8502e", 0.8))
     svg.add("".join(out))
@@ -269,7 +264,7 @@ def spike_bridge_svg():
         out.append(poly([(29, y + 2), (25, y + 9), (29, y + 16)], STEEL, 1.2))
     out.append(rrect(5, 2, 20, 158, 3, wood, 2))
     for k in range(1, 8):
-        out.append(line_svg(6, 2 + k * 20, 24, 2 + k * 20, 1.2, darken(WOOD, 0.45)))
+        out.append(line(6, 2 + k * 20, 24, 2 + k * 20, 1.2, darken(WOOD, 0.45)))
     out.append(rrect(5, 20, 20, 5, 1, darken(STEEL, 0.3), 1.2))
     out.append(rrect(5, 136, 20, 5, 1, darken(STEEL, 0.3), 1.2))
     svg.add("".join(out))
@@ -309,7 +304,7 @@ def hat_svg():
 IMAGES = {}
 for _lvl in TRAILS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: trail_svg(k))
-    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: trail_outline_svg(k))
+    IMAGES["Images/lvlImages/lvl%dUL.png" % _lvl] = (lambda k=_lvl: trail_outline(k))
 
 _BAR = "Images/lvlImages/bar/Woods/"
 IMAGES[_BAR + "axe.png"] = axe_svg
