@@ -14,6 +14,7 @@ void registerAirLevels();
 LevelDef airLevel31();
 LevelDef airLevel32();
 LevelDef airLevel33();
+LevelDef airLevel35();
 LevelDef airLevel36();
 LevelDef airLevel37();
 LevelDef airLevel39();

@@ -1,0 +1,100 @@
+// The fan's level played headless: won by its script at human pace, lost
+// to the carrier, and the stream's push chain ending with the attempt.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/autopilot.h"
+#include "support/test_support.h"
+#include "game/lvls/core/level_harness.h"
+#include "game/myvars.h"
+
+namespace {
+
+using game::PlayResult;
+using level_test::harness;
+using level_test::script;
+
+constexpr int kLevel = 35;
+
+size_t countLines(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(FanLevel, ScriptWinsThroughTheStream) {
+    game::SwipeScript s = script("lvl35.swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    auto h = harness();
+    const int before = (game::myVars().currentLvl = kLevel);
+    h->engine().console.clear();
+    PlayResult r = h->playLevel(kLevel, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs << " " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    // The way up crosses the stream: it blew while the hero was inside.
+    const auto& lines = h->engine().console.lines();
+    EXPECT_GT(countLines(lines, "fan on"), 0u);
+    EXPECT_GT(countLines(lines, "fan running"), countLines(lines, "fan on"));
+}
+
+TEST(FanLevel, LeftAloneTheHeroSinksOntoTheCarrier) {
+    auto h = harness();
+    PlayResult r = h->playLevel(kLevel, {}, 20000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    ASSERT_NE(h->level(), nullptr);
+    EXPECT_GT(h->level()->pathContactCount(), 0u);
+}
+
+// Dying inside the stream: the chain ends at its next tick, and leaving the
+// level leaves nothing blowing.
+TEST(FanLevel, TheChainEndsWithTheAttempt) {
+    game::SwipeScript s = script("lvl35_stream.swipes");
+    auto h = harness();
+    h->engine().console.clear();
+    PlayResult r = h->playLevel(kLevel, s, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    // Blown off the cloud: the stream itself is no path.
+    ASSERT_NE(h->level(), nullptr);
+    EXPECT_EQ(h->level()->pathContactCount(), 0u);
+    const auto& lines = h->engine().console.lines();
+    ASSERT_GT(countLines(lines, "fan running"), 0u);
+    const size_t atDeath = countLines(lines, "fan running");
+    for (int i = 0; i < 30; ++i) h->engine().step();
+    EXPECT_EQ(countLines(h->engine().console.lines(), "fan running"), atDeath);
+}
+
+// Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteFanScripts*):
+// steers the hero up beside the carrier and over to the flower.
+TEST(FanLevel, DISABLED_WriteFanScripts) {
+    struct Plan {
+        const char* file;
+        std::vector<level_test::Waypoint> route;
+        bool mustWin;
+    };
+    const std::vector<Plan> plans = {
+        {"lvl35.swipes", {{268, 300, 0, 18, 50}, {264, 200, 0, 18, 50}, {258, 100, 9000, 18, 50}, {205, 58, 0, 18, 45},
+                          {150, 44, 0, 16, 45}, {111, 40, 0, 12, 40}}, true},
+        // Up the column to its right edge and idle there: the stream blows the hero off.
+        {"lvl35_stream.swipes", {{268, 300, 0, 18, 50}, {290, 150, 0, 14, 50}, {300, 150, 30000, 400, 50}}, false},
+    };
+    const char* only = std::getenv("WOBI_SCRIPT");
+    for (const Plan& plan : plans) {
+        if (only && std::string(only) != plan.file) continue;
+        level_test::AutopilotRun run = level_test::autopilot(kLevel, plan.route, 40000);
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
+                                     : run.result.kind == PlayResult::Kind::died;
+        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
+        std::ofstream f(level_test::dataPath(plan.file) + (ok ? "" : ".failed"));
+        f << formatSwipeScript(run.script);
+        std::ofstream track(std::string("/tmp/air_") + plan.file + ".track");
+        for (size_t i = 0; i < run.result.track.size(); i += 30)
+            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
+    }
+}
+
+}  // namespace
