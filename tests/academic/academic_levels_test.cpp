@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/autopilot.h"
+#include "support/level_proof.h"
 #include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/shuffle_table.h"
@@ -25,6 +26,9 @@ using level_test::Waypoint;
 using level_test::dataPath;
 using level_test::harness;
 using level_test::script;
+using level_test::DeathCase;
+using level_test::expectDeath;
+using level_test::playToWin;
 
 // --- Each level is won by its script ------------------------------------------------
 
@@ -32,15 +36,9 @@ class AcademicWin : public ::testing::TestWithParam<int> {};
 
 TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    auto h = harness();
-    const int before = (game::myVars().currentLvl = n);
-    PlayResult r = h->playLevel(n, s, 90000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms " << r.error;
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    std::unique_ptr<LevelHarness> h;
+    playToWin(n, 90000, h);
+    if (HasFatalFailure()) return;
     // The boss's win hands the music over to the next world's track; the
     // lid that knocked him out stays open.
     if (n == 70) {
@@ -67,31 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64
 
 // --- Every way to die --------------------------------------------------------------------
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    enum class Where { offPath, onPath, anywhere } where;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
 class AcademicDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(AcademicDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
-        EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::onPath) {
-        EXPECT_GT(contacts, 0u) << c.name;
-    }
+    expectDeath(GetParam());
 }
 
 using W = DeathCase::Where;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/autopilot.h"
+#include "support/level_proof.h"
 #include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
@@ -24,6 +25,9 @@ using level_test::Waypoint;
 using level_test::dataPath;
 using level_test::harness;
 using level_test::script;
+using level_test::DeathCase;
+using level_test::expectDeath;
+using level_test::playToWin;
 
 constexpr float kPlayLimitMs = 70000;
 
@@ -33,16 +37,10 @@ class IndustrialWin : public ::testing::TestWithParam<int> {};
 
 TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    ASSERT_GE(s.actions.size(), 3u);
-    auto h = harness();
-    const int before = (game::myVars().currentLvl = n);
-    PlayResult r = h->playLevel(n, s, kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms " << r.error;
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
+    std::unique_ptr<LevelHarness> h;
+    playToWin(n, kPlayLimitMs, h);
+    if (HasFatalFailure()) return;
     // The boss's win hands the music over to the next world's track.
     if (n == 30) {
         EXPECT_EQ(game::myVars().musicArrayNum, 4);
@@ -54,32 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23
 
 // --- Every way to die --------------------------------------------------------------------
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    // Off every path body (the path rule), or still on the path (a hazard).
-    enum class Where { offPath, onPath, anywhere } where;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
 class IndustrialDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(IndustrialDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
-        EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::onPath) {
-        EXPECT_GT(contacts, 0u) << c.name;
-    }
+    expectDeath(GetParam());
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(game::myVars().gameOn);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/level_proof.h"
 #include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/rock_lever.h"
@@ -18,6 +19,9 @@ using game::PlayResult;
 using game::SwipeScript;
 using level_test::harness;
 using level_test::script;
+using level_test::DeathCase;
+using level_test::expectDeath;
+using level_test::playToWin;
 
 // --- Each level is won by its script ------------------------------------------------
 
@@ -25,15 +29,9 @@ class RocksWin : public ::testing::TestWithParam<int> {};
 
 TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    auto h = harness();
-    game::myVars().currentLvl = n;
-    PlayResult r = h->playLevel(n, s, 60000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms " << r.error;
-    EXPECT_EQ(game::myVars().currentLvl, n + 1);
+    std::unique_ptr<LevelHarness> h;
+    playToWin(n, 60000, h);
+    if (HasFatalFailure()) return;
     // The Mole's win hands the music over to the next world's track.
     if (n == 50) {
         EXPECT_EQ(game::myVars().musicArrayNum, 6);
@@ -45,32 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 45, 
 
 // --- Every way to die --------------------------------------------------------------------
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    // By the path rule, by a hazard while still on the floor, or in the
-    // boss's cave, which has no path rule.
-    enum class Where { offPath, onPath, anywhere } where;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
 class RocksDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(RocksDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    if (c.where == DeathCase::Where::offPath) {
-        EXPECT_EQ(h->level()->pathContactCount(), 0u) << c.name;
-    } else if (c.where == DeathCase::Where::onPath) {
-        EXPECT_GT(h->level()->pathContactCount(), 0u) << c.name;
-    }
+    expectDeath(GetParam());
 }
 
 using W = DeathCase::Where;
