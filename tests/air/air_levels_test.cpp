@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/autopilot.h"
+#include "support/level_proof.h"
 #include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
@@ -23,6 +24,9 @@ using level_test::Waypoint;
 using level_test::dataPath;
 using level_test::harness;
 using level_test::script;
+using level_test::DeathCase;
+using level_test::expectDeath;
+using level_test::playToWin;
 
 constexpr float kPlayLimitMs = 70000;
 
@@ -32,16 +36,9 @@ class AirWin : public ::testing::TestWithParam<int> {};
 
 TEST_P(AirWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    ASSERT_GE(s.actions.size(), 3u);
-    auto h = harness();
-    const int before = (game::myVars().currentLvl = n);
-    PlayResult r = h->playLevel(n, s, kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms " << r.error;
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
+    std::unique_ptr<game::LevelHarness> h;
+    playToWin(n, kPlayLimitMs, h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37, 39),
@@ -49,32 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37, 39),
 
 // --- Every way to die --------------------------------------------------------------------
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    // Off every path body (the path rule), or still on the path (a hazard).
-    enum class Where { offPath, onPath } where;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
 class AirDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(AirDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
-        EXPECT_EQ(contacts, 0u) << c.name;
-    } else {
-        EXPECT_GT(contacts, 0u) << c.name;
-    }
+    expectDeath(GetParam());
 }
 
 using W = DeathCase::Where;
