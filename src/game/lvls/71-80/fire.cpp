@@ -23,6 +23,7 @@ void registerFireLevels() {
     registerLevel(77, fireLevel77);
     registerLevel(78, fireLevel78);
     registerLevel(79, fireLevel79);
+    registerLevel(80, fireLevel80);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ LevelDef fireLevel76();
 LevelDef fireLevel77();
 LevelDef fireLevel78();
 LevelDef fireLevel79();
+LevelDef fireLevel80();
 
 // What the ordinary Fire levels share: the world's title card, the default
 // path piece, no overlay, and a death that leaves gameOn set.

@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 constexpr const char* kFireball = "Images/lvlImages/bar/Fire/fireBall.png";
+constexpr float kRadius = 15;
 }  // namespace
 
 void dropFireball(LevelScene& level, const FireballRainDef& def) {
@@ -17,7 +18,12 @@ void dropFireball(LevelScene& level, const FireballRainDef& def) {
     ball.playSprite = true;
     ball.position = {float(e.random.range(10, 300)), -40};
     ball.shape = HazardShape::circle;
-    ball.radius = 15;
+    ball.radius = kRadius;
+    if (def.randomScaleTenths) {
+        const float scale = float(e.random.range(def.randomScaleTenths->lo, def.randomScaleTenths->hi)) / 10;
+        ball.scale = {scale, scale};
+        ball.radius = kRadius * scale;
+    }
     eng::DisplayObject* obj = staticHazard(level, ball);
     const float fall = def.randomFall ? float(e.random.range(def.randomFall->lo, def.randomFall->hi)) : def.fallMs;
     eng::Handle<eng::DisplayObject> h(obj);

@@ -16,6 +16,9 @@ struct FireballRainDef {
     float periodMs = 2500;
     float fallMs = 8000;                  // from y -40 to y 600
     std::optional<PeriodRange> randomFall;  // drawn per fireball
+    // Tenths of the natural size, drawn per fireball after its x; the body
+    // grows and shrinks with the picture so what is seen is what kills.
+    std::optional<PeriodRange> randomScaleTenths;
 };
 
 // One fireball on top of the level's group.

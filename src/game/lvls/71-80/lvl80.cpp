@@ -1,0 +1,181 @@
+// Boss 80, the Drunken King: the twin in a crown patrols the top of the
+// lethal frame, turning as he goes; he throws a spear at the hero every five
+// seconds while fireballs rain, and a hidden point on the left drops a
+// boulder. The flower waits in the top-left corner by his turning point, and
+// winning ends the game: the level fades out and the closing scene follows.
+#include <cstdlib>
+
+#include "game/lvls/71-80/fire.h"
+#include "game/lvls/core/aim_angle.h"
+#include "game/lvls/core/boss_arena.h"
+#include "game/lvls/core/boss_projectiles.h"
+#include "game/lvls/core/fireball_rain.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/core/trip_point.h"
+#include "game/lvls/core/tween_loop.h"
+#include "game/music.h"
+#include "game/myvars.h"
+#include "game/spin_loop.h"
+
+namespace game {
+
+namespace {
+
+constexpr eng::Vec2 kBossStart{50, 50};
+constexpr float kPatrolLeft = 50, kPatrolRight = 300, kPatrolLegMs = 7000;
+constexpr float kSpearSpeed = 1.1f;  // times the distance to the aim point, per second
+constexpr int kSpearMiss = 150;
+// A spear has long left the screen by then; removing it keeps the bodies
+// from piling up over a long fight.
+constexpr float kSpearLifeMs = 4000;
+constexpr float kFadeMs = 8000, kDriftMs = 5000;
+
+TripPointDef trap() {
+    TripPointDef t;
+    t.position = {50, 200};
+    t.radius = 50;
+    t.tag = "sensor1";
+    t.phase = BranchPhase::beganOnly;
+    return t;
+}
+
+void buildKing(LevelScene& level) {
+    BossFigureDef king;
+    king.size = {80, 80};
+    king.body = BossBody::staticCircle;
+    king.radius = 40;
+    king.start = kBossStart;
+    king.hatPicture = "Images/lvlImages/bar/Fire/hat.png";
+    king.hatSize = {124, 83};
+    king.hatOffset = {0, -50};
+    evilTwinBoss(level, king);
+
+    StaticHazardDef boulder;
+    boulder.picture = kBoulder;
+    boulder.size = Size2{95, 75};
+    boulder.position = {55, -100};
+    boulder.shape = HazardShape::circle;
+    boulder.radius = 40;
+    boulder.keepAs = "boulder";
+    staticHazard(level, boulder);
+}
+
+void boulderDrop(LevelScene& level) {
+    if (eng::DisplayObject* b = level.object("boulder")) {
+        eng::TweenProps to;
+        to.y = 500;
+        to.rotation = 200;
+        level.engine->tweens.to(b, to, {.time = 2000});
+    }
+    if (level.engine->audio) level.engine->audio->play(myVars().switchSound);
+}
+
+BossProjectilesDef spears() {
+    BossProjectilesDef d;
+    d.periodMs = 5000;
+    d.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
+        eng::Image* spear = level.engine->display.newImage(level.group(), "Images/lvlImages/bar/Fire/spear.png", 9, 100);
+        eng::DisplayObject* king = level.object("spikeBall");
+        eng::DisplayObject* hero = level.hero();
+        std::optional<float> turn;
+        if (king && hero) turn = aimAngle(hero->x, hero->y, king->x, king->y);
+        spear->rotation = turn.value_or(0);
+        spear->anchorX = 0.5f;
+        spear->anchorY = 1;
+        spear->x = at.x;
+        spear->y = at.y;
+        return spear;
+    };
+    d.density = 0.1f;
+    d.continuousCollision = true;
+    d.tag = "object";
+    d.launch = [](LevelScene& level, eng::DisplayObject* spear) {
+        eng::DisplayObject* hero = level.hero();
+        if (!hero) return;
+        const float miss = float(level.engine->random.range(-kSpearMiss, kSpearMiss));
+        spear->body->setLinearVelocity((hero->x - spear->x + miss) * kSpearSpeed, (hero->y - spear->y) * kSpearSpeed);
+    };
+    d.removeAfterMs = kSpearLifeMs;
+    return d;
+}
+
+void bossSpinAndPatrol(LevelScene& level) {
+    eng::DisplayObject* king = level.object("spikeBall");
+    if (!king) return;
+    spinLoop(level.engine->tweens, king, 359, 3000);
+    TweenLeg right, left;
+    right.to.x = kPatrolRight;
+    left.to.x = kPatrolLeft;
+    for (TweenLeg* leg : {&right, &left}) {
+        leg->time = kPatrolLegMs;
+        if (eng::DisplayObject* hat = level.object("bossHat")) leg->companions.push_back({hat, {leg->to.x, {}, {}}});
+    }
+    tweenLoop(*level.engine, TweenLoopDef{king, {right, left}, "", 0});
+}
+
+// The end of the game: the level fades out while the hero drifts to the
+// middle, then the closing scene takes over. Nothing is counted or saved.
+void finalWin(LevelScene& level) {
+    eng::Engine& e = *level.engine;
+    stopBossFire(level);
+    e.tweens.cancelAll();
+    level.bloom();
+    e.physics.pause();
+    pauseMusic();
+    if (e.audio) e.audio->play(myVars().winSound);
+    eng::TweenProps fade;
+    fade.alpha = 0;
+    level.endingTween(level.group(), fade, {.time = kFadeMs, .onComplete = [&level] { level.gotoEndGame(); }});
+    if (eng::DisplayObject* hero = level.hero()) {
+        eng::TweenProps drift;
+        drift.alpha = 0.1f;
+        drift.x = 160;
+        drift.y = 240;
+        level.endingTween(hero, drift, {.time = kDriftMs});
+        if (hero->body) hero->body->setGravityScale(0);
+    }
+}
+
+}  // namespace
+
+LevelDef fireLevel80() {
+    LevelDef def = bossArena(80, BossLineage::B, 0);
+    def.nextMusicIndex.reset();
+    def.pathRule = false;
+    def.deathClearsGameOn = false;
+    def.titleString = "Boss 80: The Drunken King";
+    def.backgroundIndex = 8;
+    def.overlayImage = "Images/lvlRand/West/g.png";
+    def.overlayAlpha = 0.18f;
+    def.heroStart = {70, 430};
+    def.flowerPosition = eng::Vec2{40, 40};
+    def.winTarget = "endGame";
+
+    const TripPointDef t = trap();
+    def.onBuild.belowPath = [t](LevelScene& level) { tripPoint(level, t); };
+    def.onBuild.belowGoal = buildKing;
+    def.contactBranches.push_back(tripBranch(t, [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }));
+
+    def.onStart = [](LevelScene& level) { startBossProjectiles(level, spears()); };
+    FireballRainDef rain;
+    rain.handle = "spawnTimer2";
+    rain.periodMs = 2000;
+    rain.fallMs = 8000;
+    rain.randomScaleTenths = PeriodRange{5, 16};
+    addFireballRain(def, rain);
+    def.onStart = [rainStart = def.onStart](LevelScene& level) {
+        rainStart(level);
+        bossSpinAndPatrol(level);
+    };
+    def.winSequence = finalWin;
+    def.onDeath = [](LevelScene& level) {
+        stopBossFire(level);
+        if (level.engine->audio) level.engine->audio->stop(eng::Audio::kEffectChannel);
+    };
+    def.leaveCleanup.will.extra = stopBossAttack;
+    def.leaveCleanup.will.allTweens = true;
+    return def;
+}
+
+}  // namespace game

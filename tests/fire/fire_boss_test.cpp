@@ -1,0 +1,114 @@
+// The Drunken King played headless: a committed script beats him at human
+// pace and the game hands over to the closing scene; the frame and the spears
+// kill.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/lvls/core/level_harness.h"
+#include "game/lvls/core/level_scene.h"
+#include "game/myvars.h"
+#include "support/autopilot.h"
+
+namespace {
+
+using game::LevelHarness;
+using game::PlayResult;
+using game::SwipeScript;
+
+constexpr int kKing = 80;
+
+std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
+
+SwipeScript script(const std::string& name) {
+    SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
+    return s;
+}
+
+std::unique_ptr<LevelHarness> harness() {
+    game::HarnessOptions o;
+    o.audio = false;
+    return std::make_unique<LevelHarness>(o);
+}
+
+bool kingRightOf(game::LevelScene& level, float x) {
+    eng::DisplayObject* king = level.object("spikeBall");
+    return king && king->x > x;
+}
+
+TEST(FireBoss, ScriptBeatsTheKingAndTheGameEnds) {
+    SwipeScript s = script("lvl80.swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    auto h = harness();
+    const int before = (game::myVars().currentLvl = kKing);
+    PlayResult r = h->playLevel(kKing, s, 70000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
+    // The long fade, then the closing scene; nothing is counted.
+    EXPECT_TRUE(h->kit().waitForScene("endGame", 16000));
+    EXPECT_EQ(game::myVars().currentLvl, before);
+}
+
+struct DeathCase {
+    const char* name;
+    const char* script;  // "" = no swipes: the hero sinks into the frame
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class FireBossDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(FireBossDeath, Kills) {
+    const DeathCase& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    auto h = harness();
+    PlayResult r = h->playLevel(kKing, s, 40000);
+    EXPECT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fire, FireBossDeath,
+                         ::testing::Values(DeathCase{"Frame", ""}, DeathCase{"Spear", "lvl80_spear.swipes"}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+
+// Designing the scripts: run by hand with --gtest_also_run_disabled_tests.
+TEST(FireBoss, DISABLED_WriteScripts) {
+    using level_test::Waypoint;
+    struct Plan {
+        const char* file;
+        std::vector<Waypoint> route;
+        bool mustWin;
+    };
+    const std::vector<Plan> plans = {
+        // Spring the hidden point from its right and stand aside while the
+        // boulder falls, then wait below the corner and go for the flower
+        // while the king is away on the right.
+        {"lvl80.swipes",
+         {Waypoint(150, 300, 0, 20, 60), Waypoint(150, 205, 0, 16, 60), Waypoint(118, 205, 0, 8, 40),
+          Waypoint(165, 205, 0, 16, 60),
+          // On the move whenever a spear comes.
+          Waypoint(210, 330, 16500, 24, 60),
+          Waypoint(90, 130, 0, 24, 90, [](game::LevelScene& l) { return kingRightOf(l, 150); }),
+          Waypoint(40, 40, 0, 14, 90)},
+         true},
+        // Up under the king's beat and held there: the next spear.
+        {"lvl80_spear.swipes", {{200, 300}, {200, 60, 20000}}, false},
+    };
+    for (const Plan& plan : plans) {
+        level_test::AutopilotRun run = level_test::autopilot(kKing, plan.route);
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
+                                     : run.result.kind == PlayResult::Kind::died;
+        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
+        game::writeSwipeScript(dataPath(plan.file) + (ok ? "" : ".failed"), run.script);
+        std::ofstream track(std::string("/tmp/") + plan.file + ".track");
+        for (size_t i = 0; i < run.result.track.size(); i += 30)
+            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
+    }
+}
+
+}  // namespace
