@@ -8,6 +8,7 @@
 
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
+#include "support/level_proof.h"
 #include "game/myvars.h"
 
 namespace {
@@ -16,18 +17,11 @@ using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
-    return s;
-}
-
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
+using level_test::DeathCase;
+using level_test::expectDeath;
+using level_test::harness;
+using level_test::playToWin;
+using level_test::script;
 
 constexpr float kPlayLimitMs = 70000;
 
@@ -37,16 +31,9 @@ class FireWin : public ::testing::TestWithParam<int> {};
 
 TEST_P(FireWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    ASSERT_GE(s.actions.size(), 3u);
-    auto h = harness();
-    const int before = (game::myVars().currentLvl = n);
-    PlayResult r = h->playLevel(n, s, kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms " << r.error;
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
+    std::unique_ptr<LevelHarness> h;
+    playToWin(n, kPlayLimitMs, h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 77, 78, 79),
@@ -54,32 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 77
 
 // --- Every way to die --------------------------------------------------------------------
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    // Off every path body (the path rule), or still on the path (a hazard).
-    enum class Where { offPath, onPath } where;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
 class FireDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(FireDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
-        EXPECT_EQ(contacts, 0u) << c.name;
-    } else {
-        EXPECT_GT(contacts, 0u) << c.name;
-    }
+    expectDeath(GetParam());
 }
 
 using W = DeathCase::Where;
