@@ -11,6 +11,7 @@
 
 #include "game/lvls/1-10/desert.h"
 #include "game/lvls/core/level_harness.h"
+#include "support/level_proof.h"
 #include "game/lvls/lvlSelect/select.h"
 #include "game/myvars.h"
 
@@ -33,17 +34,6 @@ std::unique_ptr<LevelHarness> harness(bool audio = false) {
     return std::make_unique<LevelHarness>(o);
 }
 
-// Screens of the levels in play go next to the built assets, where the
-// contact sheet picks them up.
-std::string shotPath(int level) {
-    namespace fs = std::filesystem;
-    const char* root = std::getenv("WOBI_ASSET_ROOT");
-    fs::path dir = fs::path(root ? root : WOBI_ASSET_ROOT).parent_path() / "level_shots";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return (dir / ("lvl" + std::to_string(level) + ".png")).string();
-}
-
 constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
@@ -52,28 +42,8 @@ class DesertWin : public ::testing::TestWithParam<int> {};
 
 TEST_P(DesertWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    ASSERT_GE(s.actions.size(), 4u);
-
-    auto h = harness();
-    ASSERT_TRUE(h->enterLevel(n));
-    ASSERT_TRUE(h->tapTitleCard());
-    // Play the first half, take a picture of the level in play, play on.
-    const size_t half = s.actions.size() / 2;
-    SwipeScript first, rest;
-    first.actions.assign(s.actions.begin(), s.actions.begin() + half);
-    rest.actions.assign(s.actions.begin() + half, s.actions.end());
-    PlayResult r = h->play(first, s.actions[half].at - 1);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << "level " << n << " ended at " << r.endMs << " ms";
-    EXPECT_TRUE(h->engine().screenshot(shotPath(n)));
-
-    const int before = game::myVars().currentLvl;
-    r = h->play(rest, kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms";
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    std::unique_ptr<LevelHarness> h;
+    level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desert, DesertWin, ::testing::Range(1, 11),

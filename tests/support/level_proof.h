@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,6 +26,40 @@ inline void playToWin(int n, float limitMs, std::unique_ptr<game::LevelHarness>&
     game::PlayResult r = h->playLevel(n, s, limitMs);
     ASSERT_EQ(r.kind, game::PlayResult::Kind::won)
         << "level " << n << ": " << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
+    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+// Where a level's picture in play goes: beside the built assets, where the
+// contact sheet picks it up.
+inline std::string levelShotPath(int level) {
+    namespace fs = std::filesystem;
+    const char* root = std::getenv("WOBI_ASSET_ROOT");
+    fs::path dir = fs::path(root ? root : WOBI_TEST_ASSET_ROOT).parent_path() / "level_shots";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return (dir / ("lvl" + std::to_string(level) + ".png")).string();
+}
+
+// As playToWin, taking a picture of the level halfway through its script.
+inline void playToWinWithShot(int n, float limitMs, std::unique_ptr<game::LevelHarness>& h) {
+    game::SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    std::string pace;
+    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
+    ASSERT_GE(s.actions.size(), 4u);
+    h = harness();
+    ASSERT_TRUE(h->enterLevel(n));
+    ASSERT_TRUE(h->tapTitleCard());
+    const size_t half = s.actions.size() / 2;
+    game::SwipeScript first, rest;
+    first.actions.assign(s.actions.begin(), s.actions.begin() + half);
+    rest.actions.assign(s.actions.begin() + half, s.actions.end());
+    game::PlayResult r = h->play(first, s.actions[half].at - 1);
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::playing) << "level " << n << " ended at " << r.endMs << " ms";
+    EXPECT_TRUE(h->engine().screenshot(levelShotPath(n)));
+    const int before = game::myVars().currentLvl;
+    r = h->play(rest, limitMs);
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::won)
+        << "level " << n << ": " << game::resultName(r.kind) << " at " << r.endMs << " ms";
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 

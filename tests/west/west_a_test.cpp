@@ -15,6 +15,7 @@
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
+#include "support/level_proof.h"
 #include "game/myvars.h"
 
 namespace {
@@ -23,29 +24,8 @@ using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
-    return s;
-}
-
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
-
-// Screens of the levels in play go next to the built assets, where the
-// contact sheet picks them up.
-std::string shotPath(int level) {
-    namespace fs = std::filesystem;
-    const char* root = std::getenv("WOBI_ASSET_ROOT");
-    fs::path dir = fs::path(root ? root : WOBI_TEST_ASSET_ROOT).parent_path() / "level_shots";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return (dir / ("lvl" + std::to_string(level) + ".png")).string();
-}
+using level_test::harness;
+using level_test::script;
 
 // Play on in short steps until `until` holds or play stops, taking the
 // script's actions as they fall due; the play time it held at, or -1.
@@ -82,27 +62,8 @@ class WestWonByScript : public ::testing::TestWithParam<int> {};
 
 TEST_P(WestWonByScript, AtHumanPace) {
     const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    ASSERT_GE(s.actions.size(), 4u);
-
-    auto h = harness();
-    ASSERT_TRUE(h->enterLevel(n));
-    ASSERT_TRUE(h->tapTitleCard());
-    const size_t half = s.actions.size() / 2;
-    SwipeScript first, rest;
-    first.actions.assign(s.actions.begin(), s.actions.begin() + half);
-    rest.actions.assign(s.actions.begin() + half, s.actions.end());
-    PlayResult r = h->play(first, s.actions[half].at - 1);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << "level " << n << " ended at " << r.endMs << " ms";
-    EXPECT_TRUE(h->engine().screenshot(shotPath(n)));
-
-    const int before = game::myVars().currentLvl;
-    r = h->play(rest, kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms";
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
+    std::unique_ptr<LevelHarness> h;
+    level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
 INSTANTIATE_TEST_SUITE_P(West, WestWonByScript, ::testing::Values(11, 12, 13, 17, 18),
