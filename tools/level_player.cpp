@@ -1,11 +1,12 @@
 // Plays a level from a swipe script headless and tells how it ended, or
 // records the script of a level played by hand with the mouse.
 //
-//   level_player --level N --script FILE [--max-ms MS] [--track FILE]
+//   level_player --level N --script FILE [--max-ms MS] [--track FILE] [--window]
 //                [--png-every N --png-dir DIR] [--asset-root DIR] [--no-audio]
 //   level_player --level N --record FILE [--max-ms MS] [--asset-root DIR]
 //
 // Exit status: 0 won, 1 died, 2 still playing or left, 3 bad use or input.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +27,12 @@ struct Args {
     bool maxGiven = false;
     int pngEvery = 0;
     bool audio = true;
+    bool window = false;
 };
 
 int usage(const std::string& why) {
     std::cerr << "level_player: " << why << "\n"
-              << "usage: level_player --level N --script FILE [--max-ms MS] [--track FILE]\n"
+              << "usage: level_player --level N --script FILE [--max-ms MS] [--track FILE] [--window]\n"
                  "                    [--png-every N --png-dir DIR] [--asset-root DIR] [--no-audio]\n"
                  "       level_player --level N --record FILE [--max-ms MS] [--asset-root DIR]\n";
     return 3;
@@ -43,6 +45,10 @@ bool parse(int argc, char** argv, Args& a, std::string& error) {
         const char* v = nullptr;
         if (k == "--no-audio") {
             a.audio = false;
+            continue;
+        }
+        if (k == "--window") {
+            a.window = true;
             continue;
         }
         if (!(v = value())) {
@@ -79,16 +85,27 @@ int play(const Args& a) {
     o.audio = a.audio;
     o.pngEvery = a.pngEvery;
     o.pngDir = a.pngDir;
+    o.headless = !a.window;
     game::LevelHarness h(o);
-    game::PlayResult r = h.playLevel(a.level, script, a.maxMs);
+    if (!h.enterLevel(a.level)) return usage("level " + std::to_string(a.level) + " could not be entered");
+    if (!h.tapTitleCard()) return usage("the title card of level " + std::to_string(a.level) + " did not start play");
+    const auto wallStart = std::chrono::steady_clock::now();
+    game::PlayResult r = h.play(script, a.maxMs);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
     if (r.kind == game::PlayResult::Kind::refused) return usage(r.error);
     if (!a.track.empty()) {
         std::ofstream t(a.track);
         t << "ms,x,y\n";
         for (const game::TrackPoint& p : r.track) t << p.ms << "," << p.x << "," << p.y << "\n";
     }
-    std::cout << "level " << a.level << ": " << game::resultName(r.kind) << " at " << std::lround(r.endMs)
-              << " ms\n";
+    std::cout << "level " << a.level << ": " << game::resultName(r.kind) << " at " << std::lround(r.endMs) << " ms";
+    if (a.window) {
+        // How close the window keeps to real time.
+        char took[64];
+        std::snprintf(took, sizeof took, " (%.2f s of wall time)", wall.count());
+        std::cout << took;
+    }
+    std::cout << "\n";
     switch (r.kind) {
         case game::PlayResult::Kind::won: return 0;
         case game::PlayResult::Kind::died: return 1;
@@ -110,17 +127,14 @@ int record(const Args& a) {
 
     std::cout << "tap the title card and play; close the window to stop\n";
     game::Outcome last = game::Outcome::ready;
-    for (;;) {
-        std::int64_t before = e.frame();
-        e.run(1);
-        if (e.frame() == before) break;  // the window was closed
+    e.run(0, [&] {
         game::LevelScene* lvl = h.level();
         if (!recorder.started() && game::myVars().gameOn) recorder.start(e.nowMs());
-        if (!lvl) break;
+        if (!lvl) return false;
         last = lvl->outcome();
-        if (last == game::Outcome::won || last == game::Outcome::died || last == game::Outcome::left) break;
-        if (a.maxGiven && recorder.started() && e.nowMs() - recorder.startMs() >= a.maxMs) break;
-    }
+        if (last == game::Outcome::won || last == game::Outcome::died || last == game::Outcome::left) return false;
+        return !(a.maxGiven && recorder.started() && e.nowMs() - recorder.startMs() >= a.maxMs);
+    });
     const game::SwipeScript& script = recorder.script();
     if (!game::writeSwipeScript(a.record, script)) return usage("cannot write " + a.record);
     std::string pace;

@@ -144,9 +144,12 @@ void Engine::step() {
     ++frame_;
 }
 
-int Engine::run(long frames) {
+int Engine::run(long frames, const std::function<bool()>& afterUpdate) {
     if (cfg_.headless) {
-        for (long i = 0; !quit_ && (frames <= 0 || i < frames); ++i) step();
+        for (long i = 0; !quit_ && (frames <= 0 || i < frames); ++i) {
+            step();
+            if (afterUpdate && !afterUpdate()) break;
+        }
         return 0;
     }
     if (!renderer_->ok()) return 1;
@@ -157,6 +160,7 @@ int Engine::run(long frames) {
         pumpEvents();
         if (quit_) break;
         step();
+        if (afterUpdate && !afterUpdate()) break;
         next += period;
         const Uint64 now = SDL_GetPerformanceCounter();
         if (next > now)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,8 +59,10 @@ public:
     // One fixed frame.
     void step();
     // Real-time loop in a window until the window closes, or for `frames`
-    // frames when frames > 0 (also headless).
-    int run(long frames = 0);
+    // frames when frames > 0 (also headless). `afterUpdate` runs after each
+    // frame; returning false ends the loop (tools feed scripted touches and
+    // watch the play from it).
+    int run(long frames = 0, const std::function<bool()>& afterUpdate = {});
     void quit() { quit_ = true; }
 
     // Game clock.

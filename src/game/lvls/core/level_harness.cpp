@@ -120,27 +120,29 @@ void LevelHarness::shoot(long frameIndex) {
 PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
     PlayResult r;
     if (!checkHumanPace(script, r.error)) return r;
-    LevelScene* lvl = level();
-    if (!lvl) {
+    if (!level()) {
         r.error = "no level on stage";
         return r;
     }
     std::vector<Injection> touches = touchesOf(script, t0_);
     size_t next = 0;
     long frameIndex = 0;
-    r.kind = PlayResult::Kind::playing;
-    while (engine_->nowMs() - t0_ < maxMs) {
-        double frameEnd = engine_->nowMs() + eng::Engine::kFrameMs / 2;
+    bool ended = false;
+    // Touches due by the middle of the coming frame go into it.
+    auto feed = [&] {
+        const double frameEnd = engine_->nowMs() + eng::Engine::kFrameMs / 2;
         for (; next < touches.size() && touches[next].at <= frameEnd; ++next) {
             const Injection& t = touches[next];
             engine_->input.inject(t.phase, t.x, t.y, t.touchId);
         }
-        engine_->step();
+    };
+    // The same watch over every frame, headless or in the window's loop.
+    auto afterFrame = [&]() -> bool {
         shoot(frameIndex++);
-        lvl = level();
+        LevelScene* lvl = level();
         if (!lvl) {
             r.kind = PlayResult::Kind::left;
-            break;
+            return false;
         }
         if (eng::DisplayObject* h = lvl->hero()) r.track.push_back({engine_->nowMs() - t0_, h->x, h->y});
         Outcome o = lvl->outcome();
@@ -149,10 +151,19 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
                      : o == Outcome::died ? PlayResult::Kind::died
                                           : PlayResult::Kind::left;
             r.endMs = lvl->outcomeMs() - t0_;
-            return r;
+            ended = true;
+            return false;
         }
+        if (engine_->nowMs() - t0_ >= maxMs) return false;
+        feed();
+        return true;
+    };
+    r.kind = PlayResult::Kind::playing;
+    if (engine_->nowMs() - t0_ < maxMs) {
+        feed();
+        engine_->run(0, afterFrame);
     }
-    r.endMs = engine_->nowMs() - t0_;
+    if (!ended) r.endMs = engine_->nowMs() - t0_;
     return r;
 }
 
