@@ -140,33 +140,38 @@ void Engine::step() {
     audio->step(now);
     scenes.step(kFrameMs);
     display.collectGarbage();
-    if (!cfg_.headless || cfg_.renderHeadless) render();
+    if (cfg_.headless && cfg_.renderHeadless) render();
     ++frame_;
 }
 
 int Engine::run(long frames, const std::function<bool()>& afterUpdate) {
+    long done = 0;
+    bool stop = false;
+    auto more = [&] { return !quit_ && !stop && (frames <= 0 || done < frames); };
+    auto update = [&] {
+        step();
+        ++done;
+        stop = afterUpdate && !afterUpdate();
+    };
     if (cfg_.headless) {
-        for (long i = 0; !quit_ && (frames <= 0 || i < frames); ++i) {
-            step();
-            if (afterUpdate && !afterUpdate()) break;
-        }
+        while (more()) update();
         return 0;
     }
     if (!renderer_->ok()) return 1;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 period = freq / kFps;
-    Uint64 next = SDL_GetPerformanceCounter();
-    for (long i = 0; !quit_ && (frames <= 0 || i < frames); ++i) {
+    if (!cfg_.wallClock) cfg_.wallClock = systemWallClock();
+    WallClock& clock = *cfg_.wallClock;
+    FramePacer pacer;
+    pacer.start(clock.nowNs());
+    while (more()) {
         pumpEvents();
         if (quit_) break;
-        step();
-        if (afterUpdate && !afterUpdate()) break;
-        next += period;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (next > now)
-            SDL_Delay(Uint32((next - now) * 1000 / freq));
-        else if (now - next > freq / 4)
-            next = now;  // far behind (a stall): do not race to catch up
+        const int owed = pacer.due(clock.nowNs());
+        if (owed == 0) {
+            clock.sleepNs(pacer.untilNextNs(clock.nowNs()));
+            continue;
+        }
+        for (int i = 0; i < owed && more(); ++i) update();
+        render();
     }
     return 0;
 }
@@ -192,6 +197,7 @@ void Engine::resizeWindow(int w, int h) {
 void Engine::render() {
     renderer_->draw(display, screen, physics.debugDraw ? &physics : nullptr);
     rendered_ = true;
+    ++drawn_;
 }
 
 void Engine::touchAt(int touchId, TouchPhase phase, float px, float py) {

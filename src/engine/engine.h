@@ -1,9 +1,11 @@
-// The engine: owns every service and runs the fixed 60 fps frame loop.
+// The engine: owns every service and runs the frame loop.
 //
-// One frame, in this order: input, timers, tweens, sprites, physics (static
+// One update, in this order: input, timers, tweens, sprites, physics (static
 // sync, step, dynamic write-back, collision events), per-frame listeners,
-// audio fades, scene changes, garbage, render. Game time is
-// frame * 1000 / 60 ms, computed from the frame index, so runs repeat.
+// audio fades, scene changes, garbage. Each update is 1/60 s of game time:
+// game time is frame * 1000 / 60 ms, computed from the frame index, so runs
+// repeat. In a window the wall clock decides how many updates run before
+// each drawn frame (see frame_pacer.h); headless, updates run back to back.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "audio.h"
 #include "controls.h"
 #include "display.h"
+#include "frame_pacer.h"
 #include "input.h"
 #include "physics.h"
 #include "scene.h"
@@ -44,6 +47,7 @@ struct EngineConfig {
     bool tempSaveFolder = false;  // delete saveFolder when the engine ends
     std::string fontPath;    // "" = <assetRoot>/fonts/DejaVuSans.ttf
     bool physicsDebug = false;
+    std::shared_ptr<WallClock> wallClock;  // null = the system's
 };
 
 class Engine {
@@ -53,21 +57,24 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static constexpr int kFps = 60;
+    static constexpr int kFps = FramePacer::kUpdatesPerSecond;
     static constexpr float kFrameMs = 1000.0f / kFps;
 
-    // One fixed frame.
+    // One fixed update (drawn too when headless with renderHeadless).
     void step();
     // Real-time loop in a window until the window closes, or for `frames`
-    // frames when frames > 0 (also headless). `afterUpdate` runs after each
-    // frame; returning false ends the loop (tools feed scripted touches and
-    // watch the play from it).
+    // updates when frames > 0 (headless: back to back). `afterUpdate` runs
+    // after each update; returning false ends the loop (tools feed scripted
+    // touches and watch the play from it). Touches that arrive between drawn
+    // frames go to the next update.
     int run(long frames = 0, const std::function<bool()>& afterUpdate = {});
     void quit() { quit_ = true; }
 
     // Game clock.
     double nowMs() const { return frame_ * 1000.0 / kFps; }
     std::int64_t frame() const { return frame_; }
+    // Frames drawn so far (window, screenshots, renderHeadless).
+    std::int64_t framesDrawn() const { return drawn_; }
 
     // Draw the current frame and save it as PNG. Returns success.
     bool screenshot(const std::string& pngPath);
@@ -101,6 +108,7 @@ private:
     std::string assetRoot_;
     std::unique_ptr<Renderer> renderer_;
     std::int64_t frame_ = 0;
+    std::int64_t drawn_ = 0;
     bool quit_ = false;
     bool rendered_ = false;  // the renderer holds the current frame
     bool mouseDown_ = false;

@@ -26,6 +26,12 @@ EngineConfig headlessConfig(const std::string& saveFolder) {
     return c;
 }
 
+void useDummyWindow() {
+    // A window engine takes its drivers from the environment.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 namespace {
 // Whole frames covering `ms` (at least one).
 int framesFor(float ms) {

@@ -1,6 +1,7 @@
 // Driving the engine headless from tests and tools.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine.h"
@@ -10,6 +11,22 @@ namespace eng {
 // Headless config with a fixed seed, silent-but-real audio on SDL's dummy
 // driver, and a temporary save folder.
 EngineConfig headlessConfig(const std::string& saveFolder = "");
+
+// Window engines made from now on open on SDL's dummy drivers, so the window
+// loop runs without a screen or a sound card.
+void useDummyWindow();
+
+// A wall clock that moves only when told to, or when the loop sleeps.
+class FakeWallClock : public WallClock {
+public:
+    std::int64_t nowNs() override { return ns_; }
+    void sleepNs(std::int64_t ns) override { ns_ += ns > 0 ? ns : 0; }
+    void advanceMs(double ms) { ns_ += std::int64_t(ms * 1e6); }
+    double ms() const { return double(ns_) / 1e6; }
+
+private:
+    std::int64_t ns_ = 0;
+};
 
 class TestKit {
 public:

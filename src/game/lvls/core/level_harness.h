@@ -22,6 +22,7 @@ struct HarnessOptions {
     std::string pngDir = ".";
     bool headless = true;       // false: a real window (recording by hand)
     bool renderFrames = false;  // headless: draw every frame, not only for PNGs
+    std::shared_ptr<eng::WallClock> wallClock;  // the window's pacing; null = the system's
 };
 
 struct TrackPoint {
