@@ -5,7 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/lvls/71-80/fire.h"
+#include "game/lvls/core/fire_pot.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
 #include "support/level_proof.h"
@@ -135,6 +138,29 @@ TEST(FirePots, Level71LeftEarlyNeverFiresTheUpperPots) {
     game::LevelGlobals& g = game::levelGlobals();
     for (const char* t : {"fire2Timer", "fire3Timer", "fire4Timer", "pot2StartTimer", "pot3StartTimer"})
         EXPECT_EQ(g.timer(t), 0u) << t;
+}
+
+// The family copies the pots it is given, and hooks the level set before it
+// still run: a list changed after the call, and earlier build and start hooks.
+TEST(FirePots, KeepTheirOwnCopyAndTheLevelsEarlierHooks) {
+    game::LevelDef def = game::firePathLevel(71, "Level 71: Temple Stairs", {39, 393}, {312, 55});
+    bool started = false;
+    def.onBuild.belowGoal = [](game::LevelScene& l) { l.keep("marker", l.engine->display.newRect(l.group(), 0, 0, 4, 4)); };
+    def.onStart = [&started](game::LevelScene&) { started = true; };
+    std::vector<game::FirePotDef> pots{game::FirePotDef{{220, 300}, "pot1", "fire1Timer", 3500, 3500, ""}};
+    game::addFirePots(def, pots);
+    pots.clear();
+    auto h = harness();
+    h->addLevel(def);
+    ASSERT_TRUE(h->enterLevel(71));
+    game::LevelScene* lvl = h->level();
+    EXPECT_NE(lvl->object("marker"), nullptr);
+    ASSERT_NE(lvl->object("pot1"), nullptr);
+    EXPECT_FALSE(burning(*lvl, "pot1"));
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 100);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(burning(*lvl, "pot1"));
 }
 
 }  // namespace
