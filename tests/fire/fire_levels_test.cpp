@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/lvls/71-80/fire.h"
+#include "game/lvls/core/fire_pot.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_harness.h"
 #include "support/level_proof.h"
+#include "support/noisy_replay.h"
 #include "game/myvars.h"
 
 namespace {
@@ -20,7 +25,7 @@ using game::SwipeScript;
 using level_test::DeathCase;
 using level_test::expectDeath;
 using level_test::harness;
-using level_test::playToWin;
+using level_test::playToWinWithShot;
 using level_test::script;
 
 constexpr float kPlayLimitMs = 70000;
@@ -33,10 +38,10 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
     ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
     std::unique_ptr<LevelHarness> h;
-    playToWin(n, kPlayLimitMs, h);
+    playToWinWithShot(n, kPlayLimitMs, h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 77, 78, 79),
+INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 74, 75, 76, 77, 78, 79),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -62,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                              DeathCase{"Level73FliesOff", 73, "lvl73_off.swipes", W::offPath},
                              DeathCase{"Level73Boulder", 73, "lvl73_boulder.swipes", W::onPath},
                              DeathCase{"Level73Spear", 73, "lvl73_spear.swipes", W::onPath},
+                             // Off the bottom of the lane, off its left edge (the way to the flower
+                             // that skips the pots is no path), into the lower pot's column as it
+                             // blazes, or climbing under the upper left pot before its flame dies.
+                             DeathCase{"Level74FallsOff", 74, "", W::offPath},
+                             DeathCase{"Level74UpTheLeftEdge", 74, "lvl74_off.swipes", W::offPath},
+                             DeathCase{"Level74LowerPot", 74, "lvl74_pot1.swipes", W::onPath},
+                             DeathCase{"Level74UpperLeftPot", 74, "lvl74_early.swipes", W::onPath},
                              // Off the path, under a fireball, or caught by the wall on the way back.
                              DeathCase{"Level75FallsOff", 75, "", W::offPath},
                              DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::onPath},
@@ -135,6 +147,132 @@ TEST(FirePots, Level71LeftEarlyNeverFiresTheUpperPots) {
     game::LevelGlobals& g = game::levelGlobals();
     for (const char* t : {"fire2Timer", "fire3Timer", "fire4Timer", "pot2StartTimer", "pot3StartTimer"})
         EXPECT_EQ(g.timer(t), 0u) << t;
+}
+
+// Level 74 with its pots and nothing else that can end an attempt.
+game::LevelDef potsOnly74() {
+    game::LevelDef def = game::fireLevel74();
+    def.pathRule = false;
+    def.objectKillsOn = false;
+    return def;
+}
+
+TEST(FirePots, Level74BlazeTogetherThenEachOnItsOwnBeat) {
+    struct Firing {
+        double on = -1, off = -1;
+    };
+    // Two runs of the game's random generator: pots 1 and 2 draw their delays anew each time.
+    std::vector<double> gaps[2][3];
+    for (int run = 0; run < 2; ++run) {
+        auto h = harness();
+        h->engine().random.seed(run + 7);
+        h->addLevel(potsOnly74());
+        ASSERT_TRUE(h->enterLevel(74));
+        ASSERT_TRUE(h->tapTitleCard());
+        std::vector<Firing> firings[3];
+        for (int f = 0; f < 60 * 20; ++f) {
+            h->engine().step();
+            game::LevelScene* lvl = h->level();
+            ASSERT_NE(lvl, nullptr);
+            const double ms = h->engine().nowMs() - h->playStartMs();
+            for (int i = 0; i < 3; ++i) {
+                const bool on = burning(*lvl, ("pot" + std::to_string(i + 1)).c_str());
+                std::vector<Firing>& fs = firings[i];
+                if (on && (fs.empty() || fs.back().off >= 0)) fs.push_back({ms, -1});
+                if (!on && !fs.empty() && fs.back().off < 0) fs.back().off = ms;
+            }
+        }
+        const double lo[3] = {3500, 3500, 3500}, hi[3] = {4000, 5000, 3500};
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<Firing>& fs = firings[i];
+            ASSERT_GE(fs.size(), 4u) << "pot " << i + 1;
+            EXPECT_LT(fs[0].on, 20) << "pot " << i + 1 << " at the tap";
+            for (size_t k = 0; k < fs.size(); ++k) {
+                if (fs[k].off >= 0) {
+                    EXPECT_NEAR(fs[k].off - fs[k].on, 1200, 17) << "pot " << i + 1;
+                }
+                if (k == 0) continue;
+                const double gap = fs[k].on - fs[k - 1].on;
+                EXPECT_GE(gap, lo[i] - 17) << "pot " << i + 1;
+                EXPECT_LE(gap, hi[i] + 17) << "pot " << i + 1;
+                gaps[run][i].push_back(gap);
+            }
+        }
+    }
+    // The upper left pot keeps time; the other two do not repeat themselves.
+    EXPECT_EQ(gaps[0][2], gaps[1][2]);
+    EXPECT_NE(gaps[0][0], gaps[1][0]);
+    EXPECT_NE(gaps[0][1], gaps[1][1]);
+}
+
+// Each pot kills a hero standing in its column the moment it blazes.
+TEST(FirePots, Level74EachPotKillsWhereItStands) {
+    struct Pot {
+        const char* name;
+        eng::Vec2 at;
+    };
+    for (const Pot& pot : {Pot{"pot1", {152, 347}}, Pot{"pot2", {217, 68}}, Pot{"pot3", {120, 68}}}) {
+        game::LevelDef def = potsOnly74();
+        def.objectKillsOn = true;
+        def.heroStart = pot.at;
+        auto h = harness();
+        h->addLevel(def);
+        ASSERT_TRUE(h->enterLevel(74));
+        game::LevelScene* lvl = h->level();
+        h->kit().ms(500);
+        EXPECT_EQ(lvl->outcome(), game::Outcome::ready) << pot.name << " is harmless before the tap";
+        h->tapTitleCard();  // the attempt ends within the tap's own frame
+        EXPECT_EQ(lvl->outcome(), game::Outcome::died) << pot.name;
+        EXPECT_TRUE(burning(*lvl, pot.name)) << pot.name;
+    }
+}
+
+// The pot deaths of level 74's table come from the pot named, while it burns.
+TEST(FirePots, Level74ScriptedDeathsAreThePots) {
+    struct Case {
+        const char* script;
+        const char* pot;
+    };
+    for (const Case& c : {Case{"lvl74_pot1.swipes", "pot1"}, Case{"lvl74_early.swipes", "pot3"}}) {
+        auto h = harness();
+        PlayResult r = h->playLevel(74, script(c.script), 20000);
+        ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.script;
+        EXPECT_TRUE(burning(*h->level(), c.pot)) << c.script;
+        eng::DisplayObject* p = h->level()->object(c.pot);
+        const game::TrackPoint& at = r.track.back();
+        EXPECT_LT(std::fabs(at.x - p->x), 36.5f + 29 + 2) << c.script;
+        EXPECT_LT(std::fabs(at.y - p->y), 128.5f + 29 + 2) << c.script;
+    }
+}
+
+// A person is not a clock: level 74's climb still wins with a shaky hand and
+// other random delays of the lower and upper right pots.
+TEST(FirePots, Level74WinsNineInTenWithAShakyHand) {
+    level_test::ReplayTally t = level_test::shakyReplays(74, script("lvl74.swipes"), 10, 30000);
+    EXPECT_GE(t.won, 9) << t.report;
+}
+
+// The family copies the pots it is given, and hooks the level set before it
+// still run: a list changed after the call, and earlier build and start hooks.
+TEST(FirePots, KeepTheirOwnCopyAndTheLevelsEarlierHooks) {
+    game::LevelDef def = game::firePathLevel(71, "Level 71: Temple Stairs", {39, 393}, {312, 55});
+    bool started = false;
+    def.onBuild.belowGoal = [](game::LevelScene& l) { l.keep("marker", l.engine->display.newRect(l.group(), 0, 0, 4, 4)); };
+    def.onStart = [&started](game::LevelScene&) { started = true; };
+    std::vector<game::FirePotDef> pots{game::FirePotDef{{220, 300}, "pot1", "fire1Timer", 3500, 3500, ""}};
+    game::addFirePots(def, pots);
+    pots.clear();
+    auto h = harness();
+    h->addLevel(def);
+    ASSERT_TRUE(h->enterLevel(71));
+    game::LevelScene* lvl = h->level();
+    EXPECT_NE(lvl->object("marker"), nullptr);
+    ASSERT_NE(lvl->object("pot1"), nullptr);
+    EXPECT_FALSE(burning(*lvl, "pot1"));
+    ASSERT_TRUE(h->tapTitleCard());
+    h->play({}, 100);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(burning(*lvl, "pot1"));
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ PATHS = {
         ([(22, 66), (100, 58), (190, 66), (236, 120), (222, 196), (196, 252), (206, 300), (252, 352),
           (290, 398)], 46),
     ],
+    74: [
+        # up the left lane beside the lower pot, out under the upper left pot's column and
+        # back over the top to the flower: the climb beside the stone runs through that column
+        ([(54, 424), (56, 340), (80, 288), (114, 246), (116, 200), (96, 170), (70, 158), (40, 146),
+          (20, 140)], 46),
+    ],
     77: [
         # up to the lever, round and down through the three rows of the gate, out to the flower
         ([(58, 128), (96, 84), (132, 66), (182, 104), (214, 176), (200, 250), (166, 287), (132, 322),
@@ -97,12 +103,14 @@ def path_svg(level):
     out += [stroke(d, w, RIM) for d, w, _ in curves]
     out += [stroke(d, w - 6, STONE) for d, w, _ in curves]
     out += [stroke(d, w - 16, STONE_TOP, 'opacity="0.55"') for d, w, _ in curves]
-    clip = svg.clip("".join(stroke(d, w - 6, "#000") for d, w, _ in curves))
+    # seams and grain kept on the stone by a mask (a clip path would take each
+    # curve's fill, not its stroke, and speckle the space inside a bend)
+    inside = svg.mask("".join(stroke(d, w - 6, "#ffffff") for d, w, _ in curves))
     grain = svg.noise(0.7, 2, 80 + level, "#2a1410", 1.2, -0.5)
     body = ['<rect width="%d" height="%d" filter="%s" opacity="0.45"/>' % (W, H, grain)]
     for d, w, pts in curves:
         body += cracks(pts, w, rng)
-    out.append(group(body, extra='clip-path="%s"' % clip))
+    out.append(group(body, extra='mask="%s"' % inside))
     svg.add("".join(out))
     return svg.render()
 

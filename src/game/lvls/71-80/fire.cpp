@@ -18,6 +18,7 @@ void registerFireLevels() {
     registerLevel(71, fireLevel71);
     registerLevel(72, fireLevel72);
     registerLevel(73, fireLevel73);
+    registerLevel(74, fireLevel74);
     registerLevel(75, fireLevel75);
     registerLevel(76, fireLevel76);
     registerLevel(77, fireLevel77);

@@ -14,6 +14,7 @@ void registerFireLevels();
 LevelDef fireLevel71();
 LevelDef fireLevel72();
 LevelDef fireLevel73();
+LevelDef fireLevel74();
 LevelDef fireLevel75();
 LevelDef fireLevel76();
 LevelDef fireLevel77();

@@ -1,5 +1,6 @@
 #include "game/lvls/core/fire_pot.h"
 
+#include "game/lvls/core/deadline_timer.h"
 #include "game/lvls/core/effect_loop.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
@@ -58,17 +59,18 @@ void igniteFirePot(LevelScene& level, const FirePotDef& def) {
 
 void addFirePots(LevelDef& def, const std::vector<FirePotDef>& pots, LevelHook start) {
     def.ownSounds.push_back(kFlameSound);
-    def.onBuild.belowGoal = [&pots](LevelScene& level) {
+    // The hooks keep their own copy of the pots: the caller's list may be gone by play.
+    def.onBuild.belowGoal = bothHooks(def.onBuild.belowGoal, [pots](LevelScene& level) {
         for (const FirePotDef& pot : pots) buildFirePot(level, pot);
-    };
-    def.onStart = [&pots, start](LevelScene& level) {
+    });
+    def.onStart = bothHooks(def.onStart, [pots, start = std::move(start)](LevelScene& level) {
         for (const FirePotDef& pot : pots) listenFirePot(level, pot);
         if (start) {
             start(level);
             return;
         }
         for (const FirePotDef& pot : pots) igniteFirePot(level, pot);
-    };
+    });
     for (const FirePotDef& pot : pots) {
         def.leaveCleanup.will.timers.push_back(pot.handle);
         if (!pot.startHandle.empty()) def.leaveCleanup.will.timers.push_back(pot.startHandle);

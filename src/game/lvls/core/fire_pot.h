@@ -28,7 +28,8 @@ void igniteFirePot(LevelScene& level, const FirePotDef& def);
 
 // A level's pots: built below the goal, listened to from the tap, fired at
 // the tap by `start` (default: all at once, in order), their timers ended
-// when the level is left. `pots` must outlive the level.
+// when the level is left. The record keeps its own copy of `pots`; hooks it
+// already has run first.
 void addFirePots(LevelDef& def, const std::vector<FirePotDef>& pots, LevelHook start = {});
 
 }  // namespace game
