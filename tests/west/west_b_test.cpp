@@ -336,7 +336,7 @@ TEST(WestBLevels, WickHissesWhileAStickFallsThenTheBlastThenSilenceWhenLeft) {
     EXPECT_EQ(game::levelGlobals().timer("spawnTimer"), 0u);
 }
 
-TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndGivesTheMusicBack) {
+TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndKeepsTheMusicLow) {
     auto h = harness();
     h->addLevel(westLevel(16));
     ASSERT_TRUE(h->enterLevel(16));
@@ -357,8 +357,27 @@ TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndGivesTheMusicBack) {
     const int frame = keg->frame();
     h->kit().ms(1500);  // the win animation: no blast, the keg still
     EXPECT_EQ(keg->frame(), frame);
+    // Leaving the level does not raise it: only the win screen's way out does.
     ASSERT_TRUE(h->kit().waitForScene("winning", 3000));
-    EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 1.0f);
+    EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 0.3f);
+}
+
+// A HUD exit keeps the music at 0.3 in the menu, however the volume stood
+// when the level was entered (a fade still rising from a lose screen).
+TEST(WestBLevels, KegMusicStaysLowAfterAHudExit) {
+    for (const float before : {1.0f, 0.22f}) {
+        auto h = harness();
+        h->addLevel(westLevel(16));
+        ASSERT_TRUE(h->enterLevel(16));
+        eng::Audio& audio = *h->engine().audio;
+        audio.setVolume(eng::Audio::kMusicChannel, before);
+        ASSERT_TRUE(h->tapTitleCard());
+        h->kit().ms(500);
+        h->level()->onHudButton("menu");
+        h->kit().ms(2000);
+        EXPECT_EQ(h->level(), nullptr);
+        EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 0.3f) << "entered at " << before;
+    }
 }
 
 TEST(WestBLevels, KegBlowsAtItsLimitAfterTheTap) {
