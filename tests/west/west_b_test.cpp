@@ -13,6 +13,7 @@
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/timed_spawner.h"
 #include "game/myvars.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -285,14 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::anywhere}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
-// The rest of a script, from a time of play on (play drops what lies
-// beyond its end).
-SwipeScript from(const SwipeScript& s, double ms) {
-    SwipeScript rest;
-    for (const game::ScriptAction& a : s.actions)
-        if (a.at >= ms) rest.actions.push_back(a);
-    return rest;
-}
+using level_test::from;
 
 // Objects of one kind the level has made during play.
 size_t countOf(LevelScene* level, eng::ObjectKind kind, const std::string& tag, float width) {
