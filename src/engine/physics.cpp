@@ -103,6 +103,12 @@ struct BodyRecord {
     // A velocity given by code since the last step beats the one a move
     // implies ("put it there and throw it").
     bool velocityGiven = false;
+    // Moved by code or a tween lately: once the moves stop, the body comes
+    // to rest where they left it. A steady tween can land exactly where the
+    // step put the body, so the moves count as stopped only after two
+    // frames without one.
+    bool moving = false;
+    int framesUnmoved = 0;
 };
 
 struct PendingEvent {
@@ -440,6 +446,15 @@ void Physics::Impl::syncToBodies(float dt) {
         }
         bool moved = obj->x != r.objX || obj->y != r.objY;
         bool turned = obj->rotation != r.objRotation;
+        // The moves have stopped: the body comes to rest there. Whatever the
+        // world did to it meanwhile was only pushing against the moves (a
+        // tween driving it through a wall), so it goes too. A velocity code
+        // gave ends the moves as well, and stands.
+        r.framesUnmoved = moved ? 0 : r.framesUnmoved + 1;
+        if (r.moving && (r.framesUnmoved >= 2 || r.velocityGiven)) {
+            if (!r.velocityGiven) r.b2->SetLinearVelocity({0, 0});
+            r.moving = false;
+        }
         if (!moved && !turned) continue;
         // Moved by code or a tween since the last write-back: the body goes
         // there, and while running it takes the speed of that move, so a
@@ -447,8 +462,10 @@ void Physics::Impl::syncToBodies(float dt) {
         Pose p = poseOf(*obj);
         b2Vec2 from = r.b2->GetPosition();
         r.b2->SetTransform(moved ? p.pos : from, turned ? p.angle : r.b2->GetAngle());
-        if (moved && owner.running_ && dt > 0 && !r.velocityGiven)
+        if (moved && owner.running_ && dt > 0 && !r.velocityGiven) {
             r.b2->SetLinearVelocity((1 / dt) * (p.pos - from));
+            r.moving = true;
+        }
         r.objX = obj->x, r.objY = obj->y, r.objRotation = obj->rotation;
     }
 }

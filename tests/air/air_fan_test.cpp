@@ -68,6 +68,42 @@ TEST(FanLevel, TheChainEndsWithTheAttempt) {
     EXPECT_EQ(countLines(h->engine().console.lines(), "fan running"), atDeath);
 }
 
+// Out of the stream and back in before the pending tick: still one push
+// every 30 ms, not two chains side by side.
+TEST(FanLevel, ReenteringKeepsOneChain) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(kLevel));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* level = h->level();
+    ASSERT_NE(level, nullptr);
+    eng::DisplayObject* fan = level->object("fan");
+    eng::DisplayObject* hero = level->hero();
+    ASSERT_TRUE(fan && fan->body && fan->body->onCollision && hero);
+    auto contact = [&](bool touching) {
+        eng::CollisionEvent ev;
+        ev.self = fan;
+        ev.other = hero;
+        ev.phase = touching ? eng::CollisionPhase::Began : eng::CollisionPhase::Ended;
+        ev.touching = touching;
+        fan->body->onCollision(ev);
+    };
+    auto& console = h->engine().console;
+    console.clear();
+    contact(true);
+    h->kit().ms(10);
+    contact(false);
+    h->kit().ms(10);
+    contact(true);
+    h->kit().ms(300);
+    // 300 ms at one push per 30 ms, after the two at the entries.
+    const size_t pushes = countLines(console.lines(), "fan running");
+    EXPECT_GE(pushes, 10u);
+    EXPECT_LE(pushes, 13u);
+    contact(false);
+    h->kit().ms(100);
+    EXPECT_EQ(countLines(console.lines(), "fan running"), pushes);
+}
+
 // Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteFanScripts*):
 // steers the hero up beside the carrier and over to the flower.
 TEST(FanLevel, DISABLED_WriteFanScripts) {

@@ -12,6 +12,7 @@
 #include "game/lvls/core/level_scene.h"
 #include "game/myvars.h"
 #include "support/autopilot.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -52,6 +53,45 @@ TEST(FireBoss, ScriptBeatsTheKingAndTheGameEnds) {
     // The long fade, then the closing scene; nothing is counted.
     EXPECT_TRUE(h->kit().waitForScene("endGame", 16000));
     EXPECT_EQ(game::myVars().currentLvl, before);
+}
+
+std::vector<eng::DisplayObject*> spears(game::LevelScene& level) {
+    std::vector<eng::DisplayObject*> out;
+    for (size_t i = 0; i < level.group()->numChildren(); ++i) {
+        eng::DisplayObject* o = level.group()->child(i);
+        if (o->kind() == eng::ObjectKind::Image && o->myName == "object" &&
+            static_cast<eng::Image*>(o)->path() == "Images/lvlImages/bar/Fire/spear.png")
+            out.push_back(o);
+    }
+    return out;
+}
+
+using level_test::from;
+
+// Every spear stays, lethal where it rests; one that gets wholly beyond the
+// frame is cleared at the next throw.
+TEST(FireBoss, SpearsStayUntilBeyondTheFrame) {
+    SwipeScript s = script("lvl80.swipes");
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(kKing));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* level = h->level();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(h->play(s, 16000).kind, PlayResult::Kind::playing);
+    std::vector<eng::DisplayObject*> thrown = spears(*level);
+    ASSERT_EQ(thrown.size(), 3u);  // at 5, 10 and 15 s
+    for (eng::DisplayObject* spear : thrown) EXPECT_TRUE(spear->body && spear->body->isActive());
+
+    eng::Handle<eng::DisplayObject> outside(thrown.front());
+    outside->x = -200;
+    outside->y = 240;
+    outside->body->setGravityScale(0);
+    outside->body->setLinearVelocity(0, 0);
+    ASSERT_EQ(h->play(from(s, 16000), 18000).kind, PlayResult::Kind::playing);
+    EXPECT_TRUE(outside);  // out there, but not yet looked at
+    ASSERT_EQ(h->play(from(s, 18000), 20100).kind, PlayResult::Kind::playing);
+    EXPECT_FALSE(outside);
+    EXPECT_EQ(spears(*level).size(), 3u);
 }
 
 struct DeathCase {

@@ -479,6 +479,56 @@ TEST(DynamicBodies, DrivenByCodeTheyBuildNoSpeedFromGravity) {
     EXPECT_NEAR(ball->x, 20.5f, 0.01f);
 }
 
+// A body moved by a tween or by code stops where the moving stops: the
+// speed the moves implied does not outlive them. With gravity it falls
+// from rest there.
+struct StopCase {
+    const char* name;
+    bool byTween;
+    float gravityScale;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class DrivenBodyStops : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(DrivenBodyStops, WhereTheMovesEnd) {
+    const StopCase& c = GetParam();
+    World w;
+    w.physics.setGravity(0, 9.8f);
+    auto* ball = w.ball(100, 100, 6);
+    ball->body->setGravityScale(c.gravityScale);
+    eng::Tweens tweens;
+    if (c.byTween) tweens.to(ball, {.x = 200, .y = 400}, {.time = 1000});
+    for (int i = 0; i < 60; ++i) {  // 100 and 300 points per second
+        if (c.byTween) {
+            tweens.step((i + 1) * 1000.0 / 60);
+        } else {
+            ball->x = 100 + 100.f * (i + 1) / 60;
+            ball->y = 100 + 300.f * (i + 1) / 60;
+        }
+        w.frames(1);
+    }
+    w.frames(2);
+    const float x = ball->x, y = ball->y;  // a step or two past the end at most
+    EXPECT_NEAR(x, 200, 4);
+    EXPECT_NEAR(y, 400, 12);
+    EXPECT_NEAR(ball->body->linearVelocity().x, 0, 0.01f);
+    EXPECT_LT(std::abs(ball->body->linearVelocity().y), 9.8f * 30 / 60 * 3.5f);  // a few frames of fall
+    w.frames(60);
+    EXPECT_NEAR(ball->x, x, 0.01f);
+    if (c.gravityScale == 0) {
+        EXPECT_NEAR(ball->y, y, 0.01f);
+    } else {  // one second of free fall from (almost) rest: half g, 147 points
+        EXPECT_NEAR(ball->y - y, 0.5f * 9.8f * 30 + 10, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DynamicBodies, DrivenBodyStops,
+                         ::testing::Values(StopCase{"TweenNoGravity", true, 0}, StopCase{"TweenGravity", true, 1},
+                                           StopCase{"CodeNoGravity", false, 0}),
+                         [](const ::testing::TestParamInfo<StopCase>& i) { return std::string(i.param.name); });
+
 TEST(DynamicBodies, WriteBackIntoATurnedGroup) {
     World w;
     w.physics.setGravity(0, 9.8f);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/level_proof.h"
 #include "support/test_support.h"
@@ -30,7 +33,7 @@ class RocksWin : public ::testing::TestWithParam<int> {};
 TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
     std::unique_ptr<LevelHarness> h;
-    playToWin(n, 60000, h);
+    level_test::playToWinWithShot(n, 60000, h);
     if (HasFatalFailure()) return;
     // The Mole's win hands the music over to the next world's track.
     if (n == 50) {
@@ -105,6 +108,30 @@ TEST(RocksDark, PatchWaitsOffScreenThenFollowsTheHero) {
     level->onHudButton("menu");
     h->kit().ms(1500);
     EXPECT_FALSE(h->engine().frameListeners.has("spotlightFollower"));
+}
+
+// The title card lies over the dark level and the floating HUD; its picture
+// is kept for review. The Mole's helmet, which waits above the card, leaves
+// the menu plate as clear as in any other level of the world.
+TEST(RocksCard, LiesOverTheDarkWithTheHudClear) {
+    std::vector<std::array<std::uint8_t, 4>> plate[2];
+    const int levels[2] = {41, 50};
+    for (int k = 0; k < 2; ++k) {
+        auto h = harness();
+        ASSERT_TRUE(h->enterLevel(levels[k]));
+        h->kit().ms(1200);  // the title text has faded in
+        ASSERT_TRUE(h->engine().screenshot(level_test::levelShotPath(levels[k], "_card")));
+        for (float y = 10; y <= 40; y += 5)
+            for (float x = 229; x <= 271; x += 6) {
+                std::array<std::uint8_t, 4> px{};
+                ASSERT_TRUE(h->engine().pixelAt(x, y, px.data()));
+                plate[k].push_back(px);
+            }
+    }
+    ASSERT_EQ(plate[0].size(), plate[1].size());
+    for (size_t i = 0; i < plate[0].size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(plate[0][i][c], plate[1][i][c], 6) << "sample " << i;
 }
 
 // The Mole's helmet floats above the darkness, 25 points over the Mole

@@ -1,8 +1,11 @@
 // What opens with progress: world tiles, level pads and hero skins.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "shell_fixture.h"
+#include "support/level_proof.h"
 
 namespace shelltest {
 namespace {
@@ -136,6 +139,47 @@ TEST_F(ShellTest, SkinSixteenOnlyOnceTheLastLevelIsReached) {
         tap(x, y);
         EXPECT_EQ(myVars().wobiArrayNum, highest == 80 ? 16 : 1) << "highest " << highest;
     }
+}
+
+// A locked pad veils its number and hangs its lock above it: over the
+// number only the veil's even darkening differs from the open pad. The
+// grid and the win screen's skin notice are kept for review.
+TEST_F(ShellTest, ALockedPadLeavesItsNumberClear) {
+    std::vector<std::array<std::uint8_t, 4>> number[2];
+    const int highest[2] = {10, 5};
+    for (int k = 0; k < 2; ++k) {
+        boot();
+        setProgress(1, highest[k]);
+        ASSERT_TRUE(e->scenes.gotoScene("lvls.lvlSelect.select1"));
+        settle();
+        kit->ms(50);
+        if (k == 1) {
+            EXPECT_TRUE(kit->screenshot(level_test::shotPath("grid1_locked")));
+        }
+        // Pad 10 at (160, 404); its number lies within 14 points of x and 8..10 of y.
+        for (float y = 396; y <= 414; y += 2)
+            for (float x = 146; x <= 174; x += 2) {
+                std::array<std::uint8_t, 4> px{};
+                ASSERT_TRUE(e->pixelAt(x, y, px.data()));
+                number[k].push_back(px);
+            }
+    }
+    const std::uint8_t veil[3] = {0x1c, 0x16, 0x24};
+    for (size_t i = 0; i < number[0].size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(number[1][i][c], (number[0][i][c] + veil[c]) / 2.0, 8) << "sample " << i;
+}
+
+TEST_F(ShellTest, TheSkinNoticeAfterABossIsKeptForReview) {
+    boot();
+    setProgress(10, 10);
+    tap(at::menuX, at::playY);
+    level()->win();
+    settle();
+    kit->ms(1500);
+    ASSERT_EQ(scene(), "winning");
+    EXPECT_NE(imageInScene("Images/lvlImages/bar/wobiUnlockTxt.png"), nullptr);
+    EXPECT_TRUE(kit->screenshot(level_test::shotPath("win_after_10")));
 }
 
 TEST_F(ShellTest, AGridShowsALevelWonSinceItsLastVisit) {

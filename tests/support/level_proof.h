@@ -31,13 +31,17 @@ inline void playToWin(int n, float limitMs, std::unique_ptr<game::LevelHarness>&
 
 // Where a level's picture in play goes: beside the built assets, where the
 // contact sheet picks it up.
-inline std::string levelShotPath(int level) {
+inline std::string shotPath(const std::string& name) {
     namespace fs = std::filesystem;
     const char* root = std::getenv("WOBI_ASSET_ROOT");
     fs::path dir = fs::path(root ? root : WOBI_TEST_ASSET_ROOT).parent_path() / "level_shots";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    return (dir / ("lvl" + std::to_string(level) + ".png")).string();
+    return (dir / (name + ".png")).string();
+}
+
+inline std::string levelShotPath(int level, const std::string& suffix = "") {
+    return shotPath("lvl" + std::to_string(level) + suffix);
 }
 
 // As playToWin, taking a picture of the level halfway through its script.

@@ -19,6 +19,15 @@ inline game::SwipeScript script(const std::string& name) {
     return s;
 }
 
+// The rest of a script, from a time of play on (play drops what lies
+// beyond its end).
+inline game::SwipeScript from(const game::SwipeScript& s, double ms) {
+    game::SwipeScript rest;
+    for (const game::ScriptAction& a : s.actions)
+        if (a.at >= ms) rest.actions.push_back(a);
+    return rest;
+}
+
 inline std::unique_ptr<game::LevelHarness> harness() {
     game::HarnessOptions o;
     o.audio = false;

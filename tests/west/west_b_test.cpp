@@ -13,6 +13,7 @@
 #include "game/lvls/core/level_harness.h"
 #include "game/lvls/core/timed_spawner.h"
 #include "game/myvars.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -285,14 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::anywhere}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
-// The rest of a script, from a time of play on (play drops what lies
-// beyond its end).
-SwipeScript from(const SwipeScript& s, double ms) {
-    SwipeScript rest;
-    for (const game::ScriptAction& a : s.actions)
-        if (a.at >= ms) rest.actions.push_back(a);
-    return rest;
-}
+using level_test::from;
 
 // Objects of one kind the level has made during play.
 size_t countOf(LevelScene* level, eng::ObjectKind kind, const std::string& tag, float width) {
@@ -336,7 +330,7 @@ TEST(WestBLevels, WickHissesWhileAStickFallsThenTheBlastThenSilenceWhenLeft) {
     EXPECT_EQ(game::levelGlobals().timer("spawnTimer"), 0u);
 }
 
-TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndGivesTheMusicBack) {
+TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndKeepsTheMusicLow) {
     auto h = harness();
     h->addLevel(westLevel(16));
     ASSERT_TRUE(h->enterLevel(16));
@@ -357,8 +351,27 @@ TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndGivesTheMusicBack) {
     const int frame = keg->frame();
     h->kit().ms(1500);  // the win animation: no blast, the keg still
     EXPECT_EQ(keg->frame(), frame);
+    // Leaving the level does not raise it: only the win screen's way out does.
     ASSERT_TRUE(h->kit().waitForScene("winning", 3000));
-    EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 1.0f);
+    EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 0.3f);
+}
+
+// A HUD exit keeps the music at 0.3 in the menu, however the volume stood
+// when the level was entered (a fade still rising from a lose screen).
+TEST(WestBLevels, KegMusicStaysLowAfterAHudExit) {
+    for (const float before : {1.0f, 0.22f}) {
+        auto h = harness();
+        h->addLevel(westLevel(16));
+        ASSERT_TRUE(h->enterLevel(16));
+        eng::Audio& audio = *h->engine().audio;
+        audio.setVolume(eng::Audio::kMusicChannel, before);
+        ASSERT_TRUE(h->tapTitleCard());
+        h->kit().ms(500);
+        h->level()->onHudButton("menu");
+        h->kit().ms(2000);
+        EXPECT_EQ(h->level(), nullptr);
+        EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 0.3f) << "entered at " << before;
+    }
 }
 
 TEST(WestBLevels, KegBlowsAtItsLimitAfterTheTap) {

@@ -95,6 +95,30 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
                                            DeathCase{"Level60Frame", 60, "", false}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
+// --- A death freezes level 59 ---------------------------------------------------------------
+
+// Off the trail: the halberd stops where it is and the hero stops spinning,
+// and only the hero's fall goes on.
+TEST(WoodsHalberd, DeathStopsEveryTweenButTheFall) {
+    LevelHarness h(quiet());
+    PlayResult r = h.playLevel(59, {}, 40000);
+    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    game::LevelScene* level = h.level();
+    ASSERT_NE(level, nullptr);
+    eng::DisplayObject* hero = level->hero();
+    eng::DisplayObject* halberd = level->object("displayImg");
+    ASSERT_TRUE(hero && halberd);
+    const float spin = hero->rotation, heroY = hero->y;
+    const float hx = halberd->x, hy = halberd->y, hr = halberd->rotation;
+    h.kit().ms(600);
+    ASSERT_EQ(h.level(), level);
+    EXPECT_FLOAT_EQ(hero->rotation, spin);
+    EXPECT_GT(hero->y, heroY + 50);
+    EXPECT_FLOAT_EQ(halberd->x, hx);
+    EXPECT_FLOAT_EQ(halberd->y, hy);
+    EXPECT_FLOAT_EQ(halberd->rotation, hr);
+}
+
 // --- The bow of level 58 ------------------------------------------------------------------
 
 // A hero held still at the start is shot when the bow is fully drawn, and

@@ -194,19 +194,22 @@ def pickaxe_svg():
 
 def hat_svg():
     """The Mole's miner's helmet: a round yellow hard hat with a brim and a
-    lit lamp on its front, the one thing of the Mole seen in the dark."""
+    lit lamp on its front, the one thing of the Mole seen in the dark. It is
+    cocked over the left of its canvas: before the tap the hat waits at
+    (215, 33), where the canvas's right part lies over the HUD's menu plate
+    (x 228 on), which must stay clear."""
     w, h = 76, 60
     svg = Svg(w, h)
     shell = svg.vgrad("#ffd65a", "#d99a22")
-    out = [path("M10,44 Q10,8 38,7 Q66,8 66,44 Z", shell, 3)]
-    out.append(path("M24,12 Q38,6 52,12 L50,40 L26,40 Z", "#ffffff", 0, extra='opacity="0.18"'))
-    out.append(path("M3,46 Q38,36 73,46 Q75,54 66,55 Q38,48 10,55 Q1,54 3,46 Z", svg.soft("#c98a1c"), 3))
+    out = [path("M6,44 Q6,12 26,11 Q46,12 46,44 Z", shell, 3)]
+    out.append(path("M16,15 Q26,10 36,15 L35,40 L17,40 Z", "#ffffff", 0, extra='opacity="0.18"'))
+    out.append(path("M1,46 Q26,38 51,46 Q52,53 46,54 Q26,48 6,54 Q0,53 1,46 Z", svg.soft("#c98a1c"), 3))
     # the lamp and its beam of light
-    out.append(path("M38,24 L8,2 L68,2 Z", "#fff6c0", 0, extra='opacity="0.35"'))
-    out.append(circle(38, 25, 8, svg.soft("#8d98a5"), 2.5))
-    out.append(circle(38, 25, 4.5, "#fff3a8", 1.5))
-    out.append(gloss(28, 17, 6, 3, 0.5))
-    svg.add("".join(out))
+    out.append(path("M26,26 L4,3 L48,3 Z", "#fff6c0", 0, extra='opacity="0.35"'))
+    out.append(circle(26, 27, 7.5, svg.soft("#8d98a5"), 2.5))
+    out.append(circle(26, 27, 4.2, "#fff3a8", 1.5))
+    out.append(gloss(18, 20, 5, 2.6, 0.5))
+    svg.add(group("".join(out), transform="rotate(-8 26 40)"))
     return svg.render()
 
 

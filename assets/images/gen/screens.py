@@ -227,9 +227,13 @@ def winning_page_svg():
 
 
 def quote_band(svg):
+    """The band the quote is written on (at y 300), with its opening quote
+    mark on a badge that sits on the band's top-left corner, above the text."""
     return (rrect(10, 252, 300, 100, 18, INK, 0, extra='opacity="0.25" transform="translate(0 4)"') +
             rrect(10, 252, 300, 100, 18, svg.vgrad("#fffaf0", "#f3e3c2"), 3.5) +
-            text(30, 276, "\u201c", 30, "#d8c8a8", None, 0))
+            circle(36, 254, 15, INK, 0, extra='opacity="0.3" transform="translate(0 3)"') +
+            circle(36, 254, 15, svg.soft("#8a63d2"), 3) +
+            text(36, 273, "\u201c", 34, CREAM, INK, 2.5))
 
 
 def dizzy_hero(svg, x, y, size):

@@ -111,19 +111,31 @@ def ask_svg():
     return layer(body)
 
 
+def mystery_skin(svg, x, y, r):
+    """A skin still under wraps: a hero-sized bubble with a question mark, so
+    the one notice fits every world whichever pair it opens."""
+    out = [circle(x, y + 3, r, INK, 0, extra='opacity="0.3"'),
+           circle(x, y, r, svg.rgrad(None, None, stops=[(0, "#d9c8ff"), (1, "#8a63d2")]), 3.5),
+           circle(x, y, r - 5, "none", 1.6, "#ffffff", extra='stroke-dasharray="3 4" opacity="0.7"'),
+           gloss(x - r * 0.38, y - r * 0.45, r * 0.32, r * 0.16, 0.55),
+           text(x, y + r * 0.42, "?", r * 1.15, CREAM, INK, 3.5)]
+    return "".join(out)
+
+
 def unlock_svg():
     """"New skins unlocked", drawn 80 points lower than the screen; its
-    content sits in the upper part, clear of the quote and the next button."""
+    content sits in the upper part, clear of the quote and the next button.
+    A world opens a pair of skins: two wrapped ones stand for them."""
     def body(svg):
         out = [rrect(22, 22, 276, 136, 22, INK, 0, extra='opacity="0.35" transform="translate(0 5)"'),
                rrect(22, 22, 276, 136, 22, svg.vgrad("#fffaf0", "#f3e3c2"), 4)]
         # ribbon
         out.append(path("M8,40 L312,40 L300,58 L312,76 L8,76 L20,58 Z", svg.soft("#8a63d2"), 3.5))
         out.append(text(160, 66, "New skins unlocked!", 21, CREAM, INK, 4.5))
-        for k, (i, x) in enumerate(((2, 84), (7, 160), (14, 236))):
-            out.append(group(hero.skin_body(svg, i), transform="translate(%d 110) scale(0.38) translate(-50 -50)" % x))
+        for x in (124, 196):
+            out.append(mystery_skin(svg, x, 108, 19))
         out.append(text(160, 150, "Pick one in Options", 13, INK, None, 0))
-        for x, y, r in ((40, 104, 6), (284, 100, 7), (122, 96, 4), (198, 98, 4)):
+        for x, y, r in ((60, 104, 6), (262, 100, 7), (160, 96, 5), (86, 124, 3.5), (236, 124, 3.5)):
             out.append(poly(star_points(x, y, r, r * 0.4, 4), "#ffd23f", 1.6))
         return "".join(out)
     return layer(body)

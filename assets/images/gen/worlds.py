@@ -54,14 +54,26 @@ def title_card_svg(k):
         svg.add("".join(body))
     else:
         # The Rocks card lies above the title text and the HUD: leave a clear
-        # window for the light title text and the top-right buttons.
+        # window for the light title text, and a socket hugging each of the
+        # two top-right buttons, so only a thin dark ring shows round them
+        # (the level beneath is still dark).
+        sockets = [rrect(*ROCKS_MENU_SOCKET, "#000000", 0), circle(*ROCKS_RETRY_SOCKET, "#000000", 0)]
         hole = ('<rect x="-10" y="-10" width="370" height="540" fill="#ffffff"/>'
-                '<rect x="20" y="330" width="310" height="84" rx="14" fill="#000000"/>'
-                '<rect x="232" y="-10" width="130" height="84" rx="14" fill="#000000"/>')
+                '<rect x="20" y="330" width="310" height="84" rx="14" fill="#000000"/>' + "".join(sockets))
         m = svg.mask(hole, "-10", "-10", "370", "540")
         svg.add(group("".join(body), extra='mask="%s"' % m))
-        svg.add(rrect(20, 330, 310, 84, 14, "none", 3, lighten(p["accent"], 0.1), extra='opacity="0.8"'))
+        rim = lighten(p["accent"], 0.1)
+        svg.add(rrect(20, 330, 310, 84, 14, "none", 3, rim, extra='opacity="0.8"'))
+        svg.add(rrect(*ROCKS_MENU_SOCKET, "none", 2.5, rim, extra='opacity="0.8"'))
+        svg.add(circle(*ROCKS_RETRY_SOCKET, "none", 2.5, rim, extra='opacity="0.8"'))
     return svg.render()
+
+
+# The HUD buttons as the Rocks card sees them (the card's top-left corner is
+# at (-15, -20) on screen): the menu plate, 44 x 33 at (250, 25), and the
+# round retry button, 44 x 48 at (294, 23), each with a few points to spare.
+ROCKS_MENU_SOCKET = (15 + 250 - 26, 20 + 25 - 20.5, 52, 41, 12)
+ROCKS_RETRY_SOCKET = (15 + 294, 20 + 23, 27)
 
 
 # World picker tiles -----------------------------------------------------------
@@ -75,7 +87,8 @@ def tile_svg(k):
     svg.add(group(inner, extra='clip-path="%s"' % clip))
     svg.add(group(emblems.EMBLEMS[k](svg), transform="translate(75 66) scale(0.62)"))
     svg.add(rrect(6, 104, 138, 40, 0, p["dark"], 0, extra='opacity="0.55" clip-path="%s"' % clip))
-    svg.add(text(75, 131, p["name"], 21, CREAM, INK, 4))
+    # long names get a smaller face, so they keep clear of the tile's rim
+    svg.add(text(75, 131, p["name"], 21 if len(p["name"]) <= 8 else 17, CREAM, INK, 4))
     svg.add(rrect(6, 6, 138, 138, 22, "none", 5))
     # world number badge
     svg.add(circle(124, 26, 16, svg.soft(p["accent"] if k != 4 else "#6ec0ee"), 3.5))
@@ -132,13 +145,17 @@ def grid_svg(k):
 
 
 def pad_svg():
-    """The level pad: invisible over an open level, a half-veil with a lock over
-    a locked one."""
+    """The level pad: invisible over an open level, a half-veil over a locked
+    one. Its lock hangs above the number (which, outline and all, sits at
+    y 22 to 44 of the pad), so the two never blur into one another; it is
+    drawn bold and light, since the whole pad shows at half alpha."""
     svg = Svg(64, 64)
     svg.add(circle(32, 32, 30, "#1c1624", 0))
-    svg.add(path("M24,30 L24,24 Q24,14 32,14 Q40,14 40,24 L40,30", "none", 5, "#e6e0ee"))
-    svg.add(rrect(19, 28, 26, 21, 5, "#e6e0ee", 0))
-    svg.add(circle(32, 37, 3.2, "#1c1624", 0) + rrect(30.5, 38, 3, 6, 1, "#1c1624", 0))
+    shackle = "M27.5,11 L27.5,8 Q27.5,3 32,3 Q36.5,3 36.5,8 L36.5,11"
+    lock = [path(shackle, "none", 5.5, "#1c1624"), path(shackle, "none", 2.6, "#ffffff"),
+            rrect(24.5, 10, 15, 10, 2.6, "#ffffff", 2, "#1c1624"),
+            circle(32, 14, 1.6, "#1c1624", 0), rrect(31.3, 14.5, 1.4, 3, 0.5, "#1c1624", 0)]
+    svg.add("".join(lock))
     return svg.render()
 
 

@@ -8,17 +8,6 @@
 
 namespace game {
 
-namespace {
-
-// The music volume before the tap: the keg turns the music down, and
-// leaving the level gives it back.
-struct MusicBefore {
-    bool lowered = false;
-    float volume = 1;
-};
-
-}  // namespace
-
 LevelDef westLevel16() {
     LevelDef def = westPathLevel(16, "Level 16: Powder Keg Run", "e", {265, 450}, {278, 66});
     def.ownSounds = {kWickSound, kExplosionSound};
@@ -31,19 +20,14 @@ LevelDef westLevel16() {
     keg.onExpiry = [](LevelScene& level) { playOnEffectChannel(level, kExplosionSound); };
     keg.startExtras = [](LevelScene& level) {
         startEffectLoop(level, kWickSound);
-        if (eng::Audio* audio = level.engine->audio.get()) {
-            level.local<MusicBefore>() = {true, audio->volume(eng::Audio::kMusicChannel)};
-            audio->setVolume(eng::Audio::kMusicChannel, 0.3f);
-        }
+        // Lowered for good: only the music operations that fade it back in
+        // (leaving the win or lose screen, a boss's restart, the ending)
+        // raise it again, so a HUD exit keeps it at 0.3.
+        if (eng::Audio* audio = level.engine->audio.get()) audio->setVolume(eng::Audio::kMusicChannel, 0.3f);
     };
     addDeadlineTimer(def, keg);
 
     def.leaveCleanup.will.stopEffects = true;
-    def.leaveCleanup.will.extra = [](LevelScene& level) {
-        const MusicBefore& before = level.local<MusicBefore>();
-        if (eng::Audio* audio = level.engine->audio.get(); audio && before.lowered)
-            audio->setVolume(eng::Audio::kMusicChannel, before.volume);
-    };
     return def;
 }
 

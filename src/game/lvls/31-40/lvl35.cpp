@@ -22,7 +22,10 @@ struct FanState {
 
 // One push to the right, a fifth of a swipe's, then the next in 30 ms while
 // the hero stays inside. A tick that finds the hero outside ends the chain.
+// Each tick first drops the one still pending, so re-entering the stream
+// before it fires keeps a single chain.
 void blowTick(LevelScene& level) {
+    levelGlobals().cancelTimer(level.engine->timers, kBlowTimer);
     if (!level.local<FanState>().fanOn) return;
     level.engine->console.print("fan running");
     if (eng::DisplayObject* h = level.hero(); h && h->body) {

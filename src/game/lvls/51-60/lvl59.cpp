@@ -59,9 +59,11 @@ LevelDef woodsLevel59() {
     def.ownSounds = {kSwoosh1, kSwoosh2, kSwoosh3};
     def.onBuild.aboveHero = buildHalberd;
     def.onStart = halberdDance;
+    // Everything freezes at a death, the hero's spin too; the core's fall
+    // starts after this.
     def.onDeath = [](LevelScene& level) {
         stopEffects(level);
-        if (eng::DisplayObject* halberd = level.object("displayImg")) level.engine->tweens.cancelObject(halberd);
+        level.engine->tweens.cancelAll();
     };
     def.leaveCleanup.will.allTweens = true;
     def.leaveCleanup.will.stopEffects = true;

@@ -3,6 +3,7 @@
 // seconds while fireballs rain, and a hidden point on the left drops a
 // boulder. The flower waits in the top-left corner by his turning point, and
 // winning ends the game: the level fades out and the closing scene follows.
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/lvls/71-80/fire.h"
@@ -26,9 +27,6 @@ constexpr eng::Vec2 kBossStart{50, 50};
 constexpr float kPatrolLeft = 50, kPatrolRight = 300, kPatrolLegMs = 7000;
 constexpr float kSpearSpeed = 1.1f;  // times the distance to the aim point, per second
 constexpr int kSpearMiss = 150;
-// A spear has long left the screen by then; removing it keeps the bodies
-// from piling up over a long fight.
-constexpr float kSpearLifeMs = 4000;
 constexpr float kFadeMs = 8000, kDriftMs = 5000;
 
 TripPointDef trap() {
@@ -71,7 +69,20 @@ void boulderDrop(LevelScene& level) {
     if (level.engine->audio) level.engine->audio->play(myVars().switchSound);
 }
 
-BossProjectilesDef spears() {
+// The inside of the lethal frame, which is laid about the screen's centre.
+ContentBox frameInside(const LevelScene& level) {
+    const eng::ScreenMetrics& s = level.layout();
+    ContentBox box{s.centerX, s.centerY, s.centerX, s.centerY};
+    for (const eng::Vec2& v : standardFrameVertices()) {
+        box.left = std::min(box.left, s.centerX + v.x);
+        box.right = std::max(box.right, s.centerX + v.x);
+        box.top = std::min(box.top, s.centerY + v.y);
+        box.bottom = std::max(box.bottom, s.centerY + v.y);
+    }
+    return box;
+}
+
+BossProjectilesDef spears(const LevelScene& level) {
     BossProjectilesDef d;
     d.periodMs = 5000;
     d.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
@@ -96,7 +107,9 @@ BossProjectilesDef spears() {
         const float miss = float(level.engine->random.range(-kSpearMiss, kSpearMiss));
         spear->body->setLinearVelocity((hero->x - spear->x + miss) * kSpearSpeed, (hero->y - spear->y) * kSpearSpeed);
     };
-    d.removeAfterMs = kSpearLifeMs;
+    // Spears stay where they come to rest, lethal; only one that has got
+    // wholly beyond the frame, out of the hero's reach for good, goes.
+    d.keepWithin = frameInside(level);
     return d;
 }
 
@@ -157,7 +170,7 @@ LevelDef fireLevel80() {
     def.onBuild.belowGoal = buildKing;
     def.contactBranches.push_back(tripBranch(t, [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }));
 
-    def.onStart = [](LevelScene& level) { startBossProjectiles(level, spears()); };
+    def.onStart = [](LevelScene& level) { startBossProjectiles(level, spears(level)); };
     FireballRainDef rain;
     rain.handle = "spawnTimer2";
     rain.periodMs = 2000;

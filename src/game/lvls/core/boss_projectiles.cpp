@@ -1,5 +1,7 @@
 #include "game/lvls/core/boss_projectiles.h"
 
+#include <algorithm>
+
 #include "game/lvls/core/effect_loop.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
@@ -9,6 +11,29 @@ namespace game {
 namespace {
 
 constexpr const char* kToggleHandle = "delayTimer";
+
+// Every point of the body lies outside the box.
+bool whollyOutside(const eng::Physics& physics, const eng::DisplayObject& obj, const ContentBox& box) {
+    if (!obj.body) return false;
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const auto& shape : physics.worldShapes(obj.body))
+        for (const eng::Vec2& p : shape) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+    if (minX > maxX) return false;
+    return maxX < box.left || minX > box.right || maxY < box.top || minY > box.bottom;
+}
+
+void removeOutside(LevelScene& level, const ContentBox& box) {
+    std::vector<eng::Handle<eng::DisplayObject>>& thrown = level.local<BossAttack>().thrown;
+    std::erase_if(thrown, [&](const eng::Handle<eng::DisplayObject>& h) {
+        if (!h) return true;
+        if (!whollyOutside(level.engine->physics, *h, box)) return false;
+        h->removeSelf();
+        return true;
+    });
+}
 
 }  // namespace
 
@@ -34,6 +59,7 @@ void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
     eng::DisplayObject* hero = level.hero();
     if (!boss || !def.look) return;
     eng::Engine& e = *level.engine;
+    if (def.keepWithin) removeOutside(level, *def.keepWithin);
     for (int i = 0; i < def.count; ++i) {
         eng::DisplayObject* p = def.look(level, {boss->x + def.offset.x, boss->y + def.offset.y});
         if (!p) continue;
@@ -53,6 +79,7 @@ void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
         }
         p->myName = def.tag;
         if (!def.sound.empty()) playOnce(level, def.sound);
+        if (def.keepWithin) attack.thrown.emplace_back(p);
         if (def.removeAfterMs) {
             eng::Handle<eng::DisplayObject> h(p);
             std::erase_if(attack.removals, [&e](eng::TimerId id) { return !e.timers.pending(id); });

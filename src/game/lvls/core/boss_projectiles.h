@@ -13,6 +13,11 @@
 
 namespace game {
 
+// A box in content points.
+struct ContentBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct BossProjectilesDef {
     float periodMs = 500;
     bool gated = false;
@@ -33,6 +38,10 @@ struct BossProjectilesDef {
     std::string sound;  // once per projectile, any free channel
     std::optional<float> removeAfterMs;
     LevelHook onRemoved;  // after each timed removal (a console line ...)
+    // Otherwise a projectile stays for the rest of the level. With a keep-in
+    // box (the inside of the lethal frame), one found at a later shot lying
+    // wholly outside it, where it can never come back, is removed.
+    std::optional<ContentBox> keepWithin;
     std::string reloadSound;
 };
 
@@ -41,6 +50,7 @@ struct BossAttack {
     eng::TimerId fireTimer = 0;
     bool isShooting = false;
     std::vector<eng::TimerId> removals;
+    std::vector<eng::Handle<eng::DisplayObject>> thrown;  // the kept ones (keepWithin)
 };
 
 // Starts the attack (the level's onStart): fireTimer, and for a gated boss
