@@ -169,6 +169,9 @@ void SceneManager::begin() {
         reenter(to);
         return;
     }
+    // Once recycling is on, every entry builds afresh: also a scene that
+    // was left (and cached) before the setting came on.
+    if (recycleOnSceneChange && find(to)) removeNow(to);
 
     if (!find(to) && !create(to)) {
         busy_ = false;

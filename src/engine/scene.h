@@ -62,7 +62,8 @@ public:
     // Discard a scene: the next entry runs create again. If it is on stage
     // the removal waits for its hide(Did). Removing twice does nothing.
     void removeScene(const std::string& id);
-    // When set, every scene left is removed (rebuilt at its next entry).
+    // When set, every scene left is removed, and every entry builds the
+    // scene afresh (also one cached before the setting came on).
     bool recycleOnSceneChange = false;
 
     const std::string& current() const { return current_; }

@@ -66,6 +66,30 @@ void TestKit::swipe(float x0, float y0, float x1, float y1, float ms) {
     frames(1);
 }
 
+namespace {
+DisplayObject* search(DisplayObject* o, const std::function<bool(DisplayObject*)>& pred) {
+    if (!o || o->removed()) return nullptr;
+    if (pred(o)) return o;
+    if (o->kind() == ObjectKind::Group || o->kind() == ObjectKind::Control) {
+        auto* g = static_cast<Group*>(o);
+        for (size_t i = 0; i < g->numChildren(); ++i)
+            if (DisplayObject* f = search(g->child(i), pred)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+DisplayObject* TestKit::findInScene(const std::function<bool(DisplayObject*)>& pred) const {
+    Scene* s = e_.scenes.currentScene();
+    return s ? search(s->view, pred) : nullptr;
+}
+
+Image* TestKit::imageInScene(const std::string& path) const {
+    return static_cast<Image*>(findInScene([&](DisplayObject* o) {
+        return o->kind() == ObjectKind::Image && static_cast<Image*>(o)->path() == path;
+    }));
+}
+
 DisplayObject* TestKit::find(const std::string& name) {
     if (Scene* s = e_.scenes.currentScene(); s && s->view)
         if (DisplayObject* o = s->view->findByName(name)) return o;

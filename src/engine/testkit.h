@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine.h"
@@ -41,6 +42,11 @@ public:
     const std::string& scene() const { return e_.scenes.current(); }
     // Search the stage (scene views and floating layer) by myName or id.
     DisplayObject* find(const std::string& name);
+    // The first object of the current scene's view (groups and controls
+    // searched depth first) that `pred` accepts; removed ones never match.
+    DisplayObject* findInScene(const std::function<bool(DisplayObject*)>& pred) const;
+    // The current scene's image of that picture path.
+    Image* imageInScene(const std::string& path) const;
     bool screenshot(const std::string& png) { return e_.screenshot(png); }
     // Run until the current scene is `id` (or `maxMs` passes).
     bool waitForScene(const std::string& id, float maxMs = 10000);

@@ -108,6 +108,7 @@ struct ReentryCase {
     const char* name;
     bool recycle, removeA;
     int creates;  // of a, after a -> b -> a
+    bool recycleAfterLeaving = false;  // the setting comes on while a waits cached
 };
 
 TEST_F(SceneFixture, LeftSceneIsCachedUnlessRecycledOrRemoved) {
@@ -115,6 +116,7 @@ TEST_F(SceneFixture, LeftSceneIsCachedUnlessRecycledOrRemoved) {
         {"cached", false, false, 1},
         {"recycled", true, false, 2},
         {"removed", false, true, 2},
+        {"cached, then recycling switched on", false, false, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +130,8 @@ TEST_F(SceneFixture, LeftSceneIsCachedUnlessRecycledOrRemoved) {
         eng.scenes.gotoScene("b", {Effect::CrossFade, 200});
         k.waitForScene("b");
         if (c.removeA) eng.scenes.removeScene("a");
-        EXPECT_EQ(eng.scenes.find("a") != nullptr, c.creates == 1);
+        EXPECT_EQ(eng.scenes.find("a") != nullptr, c.creates == 1 || c.recycleAfterLeaving);
+        if (c.recycleAfterLeaving) eng.scenes.recycleOnSceneChange = true;
         eng.scenes.gotoScene("a");
         k.waitForScene("a");
         EXPECT_EQ(std::count(l.begin(), l.end(), "a.create"), c.creates);

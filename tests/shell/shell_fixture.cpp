@@ -168,29 +168,11 @@ Seen ShellTest::watch(const std::function<void()>& act) {
 
 StubLevel* ShellTest::level() const { return dynamic_cast<StubLevel*>(e->scenes.currentScene()); }
 
-namespace {
-eng::DisplayObject* search(eng::DisplayObject* o, const std::function<bool(eng::DisplayObject*)>& pred) {
-    if (!o || o->removed()) return nullptr;
-    if (pred(o)) return o;
-    if (o->kind() == eng::ObjectKind::Group || o->kind() == eng::ObjectKind::Control) {
-        auto* g = static_cast<eng::Group*>(o);
-        for (size_t i = 0; i < g->numChildren(); ++i)
-            if (auto* f = search(g->child(i), pred)) return f;
-    }
-    return nullptr;
-}
-}  // namespace
-
 eng::DisplayObject* ShellTest::findInScene(const std::function<bool(eng::DisplayObject*)>& pred) const {
-    eng::Scene* s = e->scenes.currentScene();
-    return s ? search(s->view, pred) : nullptr;
+    return kit->findInScene(pred);
 }
 
-eng::Image* ShellTest::imageInScene(const std::string& path) const {
-    return static_cast<eng::Image*>(findInScene([&](eng::DisplayObject* o) {
-        return o->kind() == eng::ObjectKind::Image && static_cast<eng::Image*>(o)->path() == path;
-    }));
-}
+eng::Image* ShellTest::imageInScene(const std::string& path) const { return kit->imageInScene(path); }
 
 void ShellTest::centreOf(const eng::DisplayObject* obj, float& cx, float& cy) const {
     if (obj->parent())

@@ -60,7 +60,7 @@ const char* resultName(PlayResult::Kind k) {
 }
 
 LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
-    eng::EngineConfig cfg = eng::headlessConfig();
+    eng::EngineConfig cfg = eng::headlessConfig(opts_.saveFolder);
     cfg.headless = opts_.headless;
     cfg.renderHeadless = opts_.renderFrames;
     cfg.audio = opts_.audio;
@@ -93,11 +93,16 @@ LevelScene* LevelHarness::level() const {
 
 bool LevelHarness::enterLevel(int n, float maxMs) {
     if (n < 1 || n > kLevelCount) return false;
-    levelId_ = levelSceneId(n);
     myVars().currentLvl = n;
     myVars().gameOn = false;
     // Wait out a change that is still running, then go.
-    for (int i = 0; i < 600 && !engine_->scenes.gotoScene(levelId_); ++i) engine_->step();
+    for (int i = 0; i < 600 && !engine_->scenes.gotoScene(levelSceneId(n)); ++i) engine_->step();
+    return awaitLevel(n, maxMs);
+}
+
+bool LevelHarness::awaitLevel(int n, float maxMs) {
+    if (n < 1 || n > kLevelCount) return false;
+    levelId_ = levelSceneId(n);
     return kit_->waitForScene(levelId_, maxMs) && level() != nullptr;
 }
 

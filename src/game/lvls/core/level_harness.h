@@ -23,6 +23,7 @@ struct HarnessOptions {
     bool headless = true;       // false: a real window (recording by hand)
     bool renderFrames = false;  // headless: draw every frame, not only for PNGs
     std::shared_ptr<eng::WallClock> wallClock;  // the window's pacing; null = the system's
+    std::string saveFolder;                     // "" = a fresh folder for this run only
 };
 
 struct TrackPoint {
@@ -55,6 +56,9 @@ public:
 
     // Set currentLvl to n and enter its scene; true once it is shown.
     bool enterLevel(int n, float maxMs = 5000);
+    // The shell was asked for level n (a button did it): wait until it is
+    // shown. True once it is on stage.
+    bool awaitLevel(int n, float maxMs = 5000);
     // Tap the title card; true once play is on. Play time counts from here.
     bool tapTitleCard();
     // Play a script from the tap on (human pace enforced) until the attempt
