@@ -82,8 +82,8 @@ LevelDef desertLevel1() {
     bottom.action = onBottomWall;
     def.contactBranches = {bottom};
 
-    def.onBuild.aboveHero = buildBottomHint;
-    def.onStart = showFirstHint;
+    def.onBuild.aboveHero += buildBottomHint;
+    def.onStart += showFirstHint;
     def.leaveCleanup.will.timers = {"instructionaTimer"};
     def.leaveCleanup.will.removeObjects = {"secondHint", "firstHint"};
     return def;

@@ -48,7 +48,7 @@ LevelDef westLevel13() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(13, "Level 13: 5 Seconds to Yuma", "b", {170, 318}, {80, 99});
     def.instructionHint = InstructionHint{"Images/lvlImages/bar/Desert/instruction6.png", {s.centerX, s.centerY}};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         ExtraPathPieceDef track;
         track.picture = "Images/lvlImages/bar/West/track.png";
         track.traceFrom = "Images/lvlImages/bar/West/trackUlay.png";

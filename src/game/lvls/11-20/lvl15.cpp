@@ -28,7 +28,7 @@ void dropCharge(LevelScene& level) {
 LevelDef westLevel15() {
     LevelDef def = westPathLevel(15, "Level 15: Dynamite Drop", "d", {56, 205}, {35, 78});
     def.ownSounds = {kWickSound, kExplosionSound};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef cactus;
         cactus.picture = kCactus2;
         cactus.position = {level.layout().centerX + 20, 350};

@@ -39,7 +39,7 @@ LevelDef westLevel16() {
     addDeadlineTimer(def, keg);
 
     def.leaveCleanup.will.stopEffects = true;
-    def.leaveCleanup.will.extra = [](LevelScene& level) {
+    def.leaveCleanup.will.extra += [](LevelScene& level) {
         const MusicBefore& before = level.local<MusicBefore>();
         if (eng::Audio* audio = level.engine->audio.get(); audio && before.lowered)
             audio->setVolume(eng::Audio::kMusicChannel, before.volume);

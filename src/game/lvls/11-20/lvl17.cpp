@@ -29,7 +29,7 @@ RollingHazardDef wagonWheel() {
 LevelDef westLevel17() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(17, "Level 17: Wagon Wheels", "f", {28, 360}, {86, 75});
-    def.onBuild.belowGoal = [s](LevelScene& level) {
+    def.onBuild.belowGoal += [s](LevelScene& level) {
         StaticHazardDef barrier;
         barrier.picture = "Images/lvlImages/bar/West/lvl33Platform.png";
         barrier.position = {s.centerX + 20, s.centerY + 20};
@@ -40,7 +40,7 @@ LevelDef westLevel17() {
         barrier.keepAs = "barrier2";
         staticHazard(level, barrier);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         TimedSpawnerDef wheels;
         wheels.spawn = [](LevelScene& l) { rollingHazard(l, wagonWheel()); };
         wheels.periodMs = 18000;

@@ -20,7 +20,7 @@ TripPointDef trap() {
 }
 
 void throwDynamite(LevelScene& level) {
-    auto* charge = static_cast<eng::Sprite*>(level.object("charge"));
+    auto* charge = level.objectAs<eng::Sprite>("charge");
     if (!charge) return;
     eng::TweenProps to;
     to.x = 92;
@@ -35,7 +35,7 @@ void throwDynamite(LevelScene& level) {
 LevelDef westLevel18() {
     LevelDef def = westPathLevel(18, "Level 18: Bandits at the Bend", "g", {55, 446}, {276, 60});
     def.ownSounds = {kWickSound, kExplosionSound};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         westCacti(level, {{{289, 231}, {174, 212}, {37, 310}}});
         tripPoint(level, trap());
         makeBlastingCharge(level, {-44, 160}, "charge");

@@ -56,7 +56,7 @@ LevelDef westLevel20() {
     def.heroStart = {70, 430};
     def.flowerPosition = eng::Vec2{40, 40};
 
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         const eng::ScreenMetrics& s = level.layout();
         barrel(level, {42, 357}, 110, "barrierImg");
         barrel(level, {297, 211}, -40, "barrierImg2");
@@ -71,19 +71,19 @@ LevelDef westLevel20() {
         cactus->x = 220;
         cactus->y = 50;
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startBossProjectiles(level, gunslingerFire());
-        spinLoop(level.engine->tweens, level.object("spikeBall"), 359, 3000);
+        spinLoop(level.engine->tweens, bossFigure(level), 359, 3000);
     };
-    def.onWin = [](LevelScene& level) {
+    def.onWin += [](LevelScene& level) {
         stopBossFire(level);
         if (level.hero() && level.hero()->body) level.hero()->body->setGravityScale(0);
     };
-    def.onDeath = [](LevelScene& level) {
+    def.onDeath += [](LevelScene& level) {
         stopBossFire(level);
         stopEffects(level);
     };
-    def.leaveCleanup.will.extra = stopBossAttack;
+    def.leaveCleanup.will.extra += stopBossAttack;
     def.leaveCleanup.will.tweenTags.push_back("killme");
     def.leaveCleanup.will.allTweens = true;  // the boss spin too
     return def;

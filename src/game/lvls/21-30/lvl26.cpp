@@ -40,7 +40,7 @@ void slideSaw(LevelScene& level, const Saw& saw) {
 LevelDef industrialLevel26() {
     LevelDef def = industrialPathLevel(26, "Level 26: Tablesaw", {30, 100}, {294, 352}, {160, 240});
     // Below the walkway: the saws slide in under it.
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         for (const Saw& saw : kSaws) {
             StaticHazardDef s;
             s.sheet = eng::ImageSheet{industrialArt("sawSprite.png"), 434, 83, 2};
@@ -51,7 +51,7 @@ LevelDef industrialLevel26() {
             staticHazard(level, s);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Saw& saw : kSaws) slideSaw(level, saw);
         for (const Saw& saw : kSaws)
             if (auto* sprite = dynamic_cast<eng::Sprite*>(level.object(saw.name))) sprite->play();

@@ -45,7 +45,7 @@ void clockTick(LevelScene& level) {
 LevelDef industrialLevel28() {
     LevelDef def = industrialPathLevel(28, "Level 28: Clockwork", {50, 427}, {23, 259}, {50, 427});
     def.pathPieces = {startPad(def.heroStart)};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         RotatingPathPieceDef hand;
         hand.picture = industrialArt("lrgLine.png");
         hand.pivot = {level.layout().centerX, level.layout().centerY};
@@ -64,7 +64,7 @@ LevelDef industrialLevel28() {
             }
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startPieceSpin(level, level.object("displayImg"), kHandTurn, kHandPeriod);
         clockTick(level);
     };

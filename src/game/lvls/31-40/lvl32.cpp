@@ -37,7 +37,7 @@ LevelDef airLevel32() {
     // The shaft is only drawn: the floor and the platform are the path.
     def.pathPieces.front().position = eng::Vec2{160, 215};
     def.pathPieces.front().body = PathBody::none;
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         propellerCup(level, CupForm::lift);
         cupFloor(level, CupForm::lift);
         ExtraPathPieceDef platform;
@@ -47,7 +47,7 @@ LevelDef airLevel32() {
         platform.keepAs = "platform";
         extraPathPiece(level, platform);
     };
-    def.onStart = liftLoop;
+    def.onStart += liftLoop;
     return def;
 }
 

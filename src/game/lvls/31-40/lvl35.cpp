@@ -82,7 +82,7 @@ LevelDef airLevel35() {
     def.pathPieces.front().position = eng::Vec2{160, 140};
     // A death ends the play at once: the stream stops with it.
     def.deathClearsGameOn = true;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         buildFan(level);
         carrierPlatform(level, {257, 439}, "prop", "carrier");
         ExtraPathPieceDef platform;
@@ -99,13 +99,13 @@ LevelDef airLevel35() {
     stream.place = BranchPlace::afterObjectKills;
     stream.action = [](LevelScene&, const eng::CollisionEvent&) {};
     def.contactBranches = {stream};
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         fanSweep(level);
         fanShuttle(level);
     };
-    def.onDeath = fanOff;
+    def.onDeath += fanOff;
     def.leaveCleanup.will.timers = {kBlowTimer};
-    def.leaveCleanup.will.extra = fanOff;
+    def.leaveCleanup.will.extra += fanOff;
     return def;
 }
 

@@ -10,8 +10,8 @@ namespace game {
 LevelDef airLevel39() {
     LevelDef def = airPathLevel(39, "Level 39: On You Tail", 'd', {65, 75}, {256, 375});
     def.pathPieces.front().position = eng::Vec2{160, 225};
-    def.onBuild.belowGoal = [](LevelScene& level) { spikeFlyer(level, {39, 213}, "flyer"); };
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) { spikeFlyer(level, {39, 213}, "flyer"); };
+    def.onStart += [](LevelScene& level) {
         FollowPathOptions o;
         o.constantTime = 1400;
         o.delay = 5000;
@@ -22,7 +22,7 @@ LevelDef airLevel39() {
                    o);
     };
     // The chase stops where the flyer is when the flower is reached.
-    def.onWin = [](LevelScene& level) { level.engine->tweens.cancelTag("moveObject"); };
+    def.onWin += [](LevelScene& level) { level.engine->tweens.cancelTag("moveObject"); };
     def.leaveCleanup.will.allTweens = false;
     def.leaveCleanup.did.allTweens = true;
     return def;

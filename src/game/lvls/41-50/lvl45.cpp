@@ -22,7 +22,7 @@ TripPointDef trap() {
 // The fuse burns; at the blast the rock is thrown straight down, out of the
 // playfield, over the blast's 600 ms.
 void lightCharge(LevelScene& level) {
-    auto* charge = static_cast<eng::Sprite*>(level.object("charge"));
+    auto* charge = level.objectAs<eng::Sprite>("charge");
     if (!charge) return;
     lightFuse(level, charge);
     startFuseTimer(level, charge);
@@ -38,7 +38,7 @@ void lightCharge(LevelScene& level) {
 LevelDef rocksLevel45() {
     LevelDef def = rocksPathLevel(45, "Level 45: A Miner's Crime", {286, 102}, {295, 366});
     def.ownSounds = {kWickSound, kExplosionSound};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         makeBlastingCharge(level, {87, 325}, "charge");
         caveRocks(level, {{"imga", 'a', {120, -7}},
                           {"imga2", 'a', {193, -250}},

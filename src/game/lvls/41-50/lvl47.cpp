@@ -46,7 +46,7 @@ LevelDef rocksLevel47() {
     def.ownSounds = {kClangSound};
     def.overlayImage = "Images/lvlRand/Cave/c.png";
     def.overlayAlpha = 0.8f;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {158, 28}, 90},
                           {"imgb", 'b', {219, 274}},
                           {"imgc", 'c', {-22, 411}},
@@ -57,10 +57,7 @@ LevelDef rocksLevel47() {
                           {"imgl", 'l', {78, 166}}});
         buildPickaxe(level);
     };
-    def.onStart = [](LevelScene& level) {
-        pickaxeSwing(level);
-        spotlightFollower(level);
-    };
+    def.onStart += pickaxeSwing;  // after the world's spotlight
     return def;
 }
 

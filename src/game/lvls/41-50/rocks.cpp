@@ -16,8 +16,8 @@ LevelDef rocksPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2
     def.traceCoarseness = n <= 43 ? 2 : 4;
     def.floatingHud = true;
     def.deathClearsGameOn = false;
-    def.onBuild.aboveHero = heroSpotlight;
-    def.onStart = spotlightFollower;
+    def.onBuild.aboveHero += heroSpotlight;
+    def.onStart += spotlightFollower;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

@@ -58,8 +58,8 @@ LevelDef woodsLevel52() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = woodsPathLevel(52, "Level 52: Galatine", "c", 0.1f, {279, 284}, {183, 381},
                                   {s.centerX, s.centerY - 15});
-    def.onBuild.belowGoal = buildSwords;
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.belowGoal += buildSwords;
+    def.onStart += [](LevelScene& level) {
         shuttleSwords(level);
         spinSwords(level);
     };

@@ -64,7 +64,7 @@ void openGate(LevelScene& level, const eng::CollisionEvent&) {
 
 LevelDef woodsLevel53() {
     LevelDef def = woodsPathLevel(53, "Level 53: Knight's Watch", "d", 0.08f, {46, 66}, {238, 409}, {160, 240});
-    def.onBuild.aboveHero = buildGate;
+    def.onBuild.aboveHero += buildGate;
     def.contactBranches = {leverBranch(gateLever(), openGate)};
     def.leaveCleanup.will.allTweens = true;
     return def;

@@ -88,8 +88,8 @@ void shootArrow(LevelScene& level) {
 LevelDef woodsLevel58() {
     LevelDef def = woodsPathLevel(58, "Level 58: Rickon's Run", "c", 0.08f, {62, 411}, {40, 50}, {160, 240});
     def.ownSounds = {kArrowSound};
-    def.onBuild.belowGoal = buildBow;
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.belowGoal += buildBow;
+    def.onStart += [](LevelScene& level) {
         level.engine->frameListeners.add("trackHero", [&level] { trackHero(level); });
         drawBow(level);
         if (auto* bow = dynamic_cast<eng::Sprite*>(level.object("bow"))) bow->play();
@@ -100,7 +100,7 @@ LevelDef woodsLevel58() {
     spawner.handle = "spawnTimer";
     addTimedSpawner(def, spawner);
     def.leaveCleanup.will.allTweens = true;
-    def.leaveCleanup.will.extra = [](LevelScene& level) { level.engine->frameListeners.remove("trackHero"); };
+    def.leaveCleanup.will.extra += [](LevelScene& level) { level.engine->frameListeners.remove("trackHero"); };
     return def;
 }
 

@@ -57,9 +57,9 @@ void halberdDance(LevelScene& level) {
 LevelDef woodsLevel59() {
     LevelDef def = woodsPathLevel(59, "Level 59: Guardian at the Gate", "d", 0.08f, {39, 78}, {265, 95}, {160, 240});
     def.ownSounds = {kSwoosh1, kSwoosh2, kSwoosh3};
-    def.onBuild.aboveHero = buildHalberd;
-    def.onStart = halberdDance;
-    def.onDeath = [](LevelScene& level) {
+    def.onBuild.aboveHero += buildHalberd;
+    def.onStart += halberdDance;
+    def.onDeath += [](LevelScene& level) {
         stopEffects(level);
         if (eng::DisplayObject* halberd = level.object("displayImg")) level.engine->tweens.cancelObject(halberd);
     };

@@ -39,7 +39,7 @@ void buildKnight(LevelScene& level) {
 
 // The sword keeps to the knight's side as it goes.
 void carrySword(LevelScene& level) {
-    eng::DisplayObject* boss = level.object("spikeBall");
+    eng::DisplayObject* boss = bossFigure(level);
     eng::DisplayObject* sword = level.object("sword");
     if (!boss || !sword) return;
     eng::TweenProps to;
@@ -71,8 +71,8 @@ LevelDef woodsLevel60() {
     def.overlayAlpha = 0.18f;
     def.heroStart = {s.centerX, 430};
     def.flowerPosition = eng::Vec2{s.originX + 50, s.originY + 30};
-    def.onBuild.betweenGoalAndHero = buildKnight;
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.betweenGoalAndHero += buildKnight;
+    def.onStart += [](LevelScene& level) {
         BossChaseDef chase;
         chase.msPer50Points = 1000;
         chase.hatOffset = {0, -15};

@@ -73,8 +73,8 @@ void touchLever(LevelScene& level, int k) {
 LevelDef academicLevel61() {
     LevelDef def = academicPuzzleLevel(61, "Level 61: Sophisticated Switches", {80, 210}, {160, 222}, {160, 240},
                                        0.5f);
-    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p61.png", {320, 480}, {160, 250}); };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p61.png", {320, 480}, {160, 250}); };
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {160, 240});
         for (int k = 1; k <= 4; ++k) puzzleLever(level, {k, kLevers[k - 1][1], kLevers[k - 1][0]});
     };

@@ -60,8 +60,8 @@ void pressLever(LevelScene& level, int n) {
 LevelDef academicLevel62() {
     LevelDef def = academicPuzzleLevel(62, "Level 62: Perplexing Patterns", {59, 210}, {155, 408}, {160, 290}, 0.5f);
     def.dispatchForm = DispatchForm::pathFirst;
-    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p62.png", {320, 480}, {160, 290}); };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p62.png", {320, 480}, {160, 290}); };
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {157, 423});
         for (int k = 1; k <= 5; ++k)
             puzzleLever(level, {k, {kLeverX[k - 1], kRowY}, {kBaseX[k - 1], kRowY}, 0.8f});

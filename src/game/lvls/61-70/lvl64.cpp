@@ -41,8 +41,8 @@ LevelDef academicLevel64() {
     LevelDef def = academicPuzzleLevel(64, "Level 64: Abstruse Abberation", {159, 67}, {159, 437}, {160, 240}, 0.5f);
     freePlay(def);
     def.titleTextY = 370;
-    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p64.png", {320, 480}, {160, 240}); };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p64.png", {320, 480}, {160, 240}); };
+    def.onBuild.belowGoal += [](LevelScene& level) {
         for (int k = 1; k <= 5; ++k) tripPoint(level, mark(k));
         coverBox(level, {159, 455});
     };

@@ -19,7 +19,7 @@ const SpearTrapDef& trap() {
 
 LevelDef fireLevel73() {
     LevelDef def = firePathLevel(73, "Level 73: RUN!", {22, 65}, {298, 404});
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         buildSpearTrip(level, trap());
         buildSpear(level, trap());
         StaticHazardDef slide;

@@ -31,7 +31,7 @@ LeverSwitchDef lever() {
 LevelDef fireLevel77() {
     LevelDef def = firePathLevel(77, "Level 77: The King's Tomb", {61, 127}, {68, 407});
     def.overlayImage = OverlayChoice::randomEntry();
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         buildSpikeGate(level, gate());
         leverSwitch(level, lever());
     };

@@ -76,7 +76,7 @@ BossProjectilesDef spears() {
     d.periodMs = 5000;
     d.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
         eng::Image* spear = level.engine->display.newImage(level.group(), "Images/lvlImages/bar/Fire/spear.png", 9, 100);
-        eng::DisplayObject* king = level.object("spikeBall");
+        eng::DisplayObject* king = bossFigure(level);
         eng::DisplayObject* hero = level.hero();
         std::optional<float> turn;
         if (king && hero) turn = aimAngle(hero->x, hero->y, king->x, king->y);
@@ -101,7 +101,7 @@ BossProjectilesDef spears() {
 }
 
 void bossSpinAndPatrol(LevelScene& level) {
-    eng::DisplayObject* king = level.object("spikeBall");
+    eng::DisplayObject* king = bossFigure(level);
     if (!king) return;
     spinLoop(level.engine->tweens, king, 359, 3000);
     TweenLeg right, left;
@@ -109,7 +109,7 @@ void bossSpinAndPatrol(LevelScene& level) {
     left.to.x = kPatrolLeft;
     for (TweenLeg* leg : {&right, &left}) {
         leg->time = kPatrolLegMs;
-        if (eng::DisplayObject* hat = level.object("bossHat")) leg->companions.push_back({hat, {leg->to.x, {}, {}}});
+        if (eng::DisplayObject* hat = bossHat(level)) leg->companions.push_back({hat, {leg->to.x, {}, {}}});
     }
     tweenLoop(*level.engine, TweenLoopDef{king, {right, left}, "", 0});
 }
@@ -153,27 +153,24 @@ LevelDef fireLevel80() {
     def.winTarget = "endGame";
 
     const TripPointDef t = trap();
-    def.onBuild.belowPath = [t](LevelScene& level) { tripPoint(level, t); };
-    def.onBuild.belowGoal = buildKing;
+    def.onBuild.belowPath += [t](LevelScene& level) { tripPoint(level, t); };
+    def.onBuild.belowGoal += buildKing;
     def.contactBranches.push_back(tripBranch(t, [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }));
 
-    def.onStart = [](LevelScene& level) { startBossProjectiles(level, spears()); };
+    def.onStart += [](LevelScene& level) { startBossProjectiles(level, spears()); };
     FireballRainDef rain;
     rain.handle = "spawnTimer2";
     rain.periodMs = 2000;
     rain.fallMs = 8000;
     rain.randomScaleTenths = PeriodRange{5, 16};
     addFireballRain(def, rain);
-    def.onStart = [rainStart = def.onStart](LevelScene& level) {
-        rainStart(level);
-        bossSpinAndPatrol(level);
-    };
+    def.onStart += bossSpinAndPatrol;
     def.winSequence = finalWin;
-    def.onDeath = [](LevelScene& level) {
+    def.onDeath += [](LevelScene& level) {
         stopBossFire(level);
         if (level.engine->audio) level.engine->audio->stop(eng::Audio::kEffectChannel);
     };
-    def.leaveCleanup.will.extra = stopBossAttack;
+    def.leaveCleanup.will.extra += stopBossAttack;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

@@ -13,7 +13,7 @@ constexpr const char* kPotSheet = "Images/lvlImages/bar/Fire/firePotFull.png";
 constexpr const char* kFlameSound = "snd/FX/flame.ogg";
 
 eng::Sprite* potOf(LevelScene& level, const FirePotDef& def) {
-    return static_cast<eng::Sprite*>(level.object(def.keepAs));
+    return level.objectAs<eng::Sprite>(def.keepAs);
 }
 
 }  // namespace
@@ -58,10 +58,10 @@ void igniteFirePot(LevelScene& level, const FirePotDef& def) {
 
 void addFirePots(LevelDef& def, const std::vector<FirePotDef>& pots, LevelHook start) {
     def.ownSounds.push_back(kFlameSound);
-    def.onBuild.belowGoal = [&pots](LevelScene& level) {
+    def.onBuild.belowGoal += [pots](LevelScene& level) {
         for (const FirePotDef& pot : pots) buildFirePot(level, pot);
     };
-    def.onStart = [&pots, start](LevelScene& level) {
+    def.onStart += [pots, start](LevelScene& level) {
         for (const FirePotDef& pot : pots) listenFirePot(level, pot);
         if (start) {
             start(level);
