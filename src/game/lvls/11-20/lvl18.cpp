@@ -37,11 +37,9 @@ LevelDef westLevel18() {
     def.ownSounds = {kWickSound, kExplosionSound};
     def.onBuild.belowGoal += [](LevelScene& level) {
         westCacti(level, {{{289, 231}, {174, 212}, {37, 310}}});
-        tripPoint(level, trap());
         makeBlastingCharge(level, {-44, 160}, "charge");
     };
-    def.contactBranches.push_back(
-        tripBranch(trap(), [](LevelScene& level, const eng::CollisionEvent&) { throwDynamite(level); }));
+    addTripPoint(def, trap(), [](LevelScene& level, const eng::CollisionEvent&) { throwDynamite(level); });
     def.leaveCleanup.will = chargeCleanup();
     return def;
 }

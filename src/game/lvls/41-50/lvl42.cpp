@@ -21,9 +21,8 @@ LevelDef rocksLevel42() {
                           {"imge", 'e', {97, 35}},
                           {"imgi", 'i', {118, 328}},
                           {"imgk", 'k', {58, 372}}});
-        fallingRockTrap(level, trap());
     };
-    def.contactBranches.push_back(fallingRockBranch(trap()));
+    addFallingRockTrap(def, trap());
     return def;
 }
 

@@ -30,9 +30,8 @@ LevelDef rocksLevel44() {
                           {"imgf", 'f', {140, 17}},
                           {"imgg", 'g', {-37, 318}},
                           {"imgi", 'i', {160, 200}}});
-        fallingRockTrap(level, trap());
     };
-    def.contactBranches.push_back(fallingRockBranch(trap()));
+    addFallingRockTrap(def, trap());
     return def;
 }
 

@@ -51,10 +51,8 @@ LevelDef rocksLevel45() {
                           {"imgi", 'i', {145, 160}},
                           {"imgk", 'k', {12, 282}},
                           {"imgl", 'l', {311, 19}}});
-        tripPoint(level, trap());
     };
-    def.contactBranches.push_back(
-        tripBranch(trap(), [](LevelScene& level, const eng::CollisionEvent&) { lightCharge(level); }));
+    addTripPoint(def, trap(), [](LevelScene& level, const eng::CollisionEvent&) { lightCharge(level); });
     // The fuse, the wick and the rock's pending throw go with the level.
     CleanupStep leave = chargeCleanup();
     leave.allTweens = true;

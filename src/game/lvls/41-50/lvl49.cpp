@@ -30,9 +30,8 @@ LevelDef rocksLevel49() {
                           {"imgc", 'c', {-18, 141}},
                           {"imgc2", 'c', {357, 193}},
                           {"imgd", 'd', {226, 106}}});
-        for (const FallingRockTrapDef& t : traps()) fallingRockTrap(level, t);
     };
-    for (const FallingRockTrapDef& t : traps()) def.contactBranches.push_back(fallingRockBranch(t));
+    for (const FallingRockTrapDef& t : traps()) addFallingRockTrap(def, t);
     return def;
 }
 

@@ -29,7 +29,6 @@ void buildBridge(LevelScene& level) {
     bridge.anchor = {0.5f, 1};
     bridge.keepAs = "bridge";
     staticHazard(level, bridge);
-    tripPoint(level, bridgeTrigger());
 }
 
 void dropBridge(LevelScene& level, const eng::CollisionEvent&) {
@@ -45,7 +44,7 @@ void dropBridge(LevelScene& level, const eng::CollisionEvent&) {
 LevelDef woodsLevel56() {
     LevelDef def = woodsPathLevel(56, "Level 56: The Seige", "b", 0.08f, {10, 377}, {258, 42}, {110, 205});
     def.onBuild.belowGoal += buildBridge;
-    def.contactBranches = {tripBranch(bridgeTrigger(), dropBridge)};
+    addTripPoint(def, bridgeTrigger(), dropBridge);
     return def;
 }
 

@@ -42,13 +42,9 @@ LevelDef academicLevel64() {
     freePlay(def);
     def.titleTextY = 370;
     def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p64.png", {320, 480}, {160, 240}); };
-    def.onBuild.belowGoal += [](LevelScene& level) {
-        for (int k = 1; k <= 5; ++k) tripPoint(level, mark(k));
-        coverBox(level, {159, 455});
-    };
     for (int k = 1; k <= 5; ++k)
-        def.contactBranches.push_back(
-            tripBranch(mark(k), [k](LevelScene& level, const eng::CollisionEvent&) { reachWaypoint(level, k); }));
+        addTripPoint(def, mark(k), [k](LevelScene& level, const eng::CollisionEvent&) { reachWaypoint(level, k); });
+    def.onBuild.belowGoal += [](LevelScene& level) { coverBox(level, {159, 455}); };
     return def;
 }
 

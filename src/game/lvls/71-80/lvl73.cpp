@@ -19,9 +19,8 @@ const SpearTrapDef& trap() {
 
 LevelDef fireLevel73() {
     LevelDef def = firePathLevel(73, "Level 73: RUN!", {22, 65}, {298, 404});
+    addSpearTrap(def, trap());
     def.onBuild.belowGoal += [](LevelScene& level) {
-        buildSpearTrip(level, trap());
-        buildSpear(level, trap());
         StaticHazardDef slide;
         slide.picture = "Images/lvlImages/bar/Fire/lvl78Slide.png";
         slide.position = {level.layout().centerX, level.layout().centerY};
@@ -36,7 +35,6 @@ LevelDef fireLevel73() {
         boulder.gravityScale = 2;
         level.keep("boulder", rollingHazard(level, boulder));
     };
-    def.contactBranches.push_back(spearTrapBranch(trap()));
     return def;
 }
 

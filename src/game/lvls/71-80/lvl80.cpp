@@ -152,10 +152,9 @@ LevelDef fireLevel80() {
     def.flowerPosition = eng::Vec2{40, 40};
     def.winTarget = "endGame";
 
-    const TripPointDef t = trap();
-    def.onBuild.belowPath += [t](LevelScene& level) { tripPoint(level, t); };
+    addTripPoint(
+        def, trap(), [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }, &BuildHooks::belowPath);
     def.onBuild.belowGoal += buildKing;
-    def.contactBranches.push_back(tripBranch(t, [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }));
 
     def.onStart += [](LevelScene& level) { startBossProjectiles(level, spears()); };
     FireballRainDef rain;

@@ -31,12 +31,9 @@ void sendRocks(LevelScene& level, const std::vector<RockMove>& moves) {
 
 }  // namespace
 
-void fallingRockTrap(LevelScene& level, const FallingRockTrapDef& def) { tripPoint(level, pointOf(def)); }
-
-ContactBranch fallingRockBranch(const FallingRockTrapDef& def) {
-    return tripBranch(pointOf(def), [moves = def.moves](LevelScene& level, const eng::CollisionEvent&) {
-        sendRocks(level, moves);
-    });
+void addFallingRockTrap(LevelDef& def, const FallingRockTrapDef& trap) {
+    addTripPoint(def, pointOf(trap),
+                 [moves = trap.moves](LevelScene& level, const eng::CollisionEvent&) { sendRocks(level, moves); });
 }
 
 }  // namespace game

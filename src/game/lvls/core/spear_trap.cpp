@@ -18,10 +18,6 @@ TripPointDef tripOf(const SpearTrapDef& def) {
     return t;
 }
 
-}  // namespace
-
-void buildSpearTrip(LevelScene& level, const SpearTrapDef& def) { tripPoint(level, tripOf(def)); }
-
 void buildSpear(LevelScene& level, const SpearTrapDef& def) {
     StaticHazardDef spear;
     spear.picture = kSpear;
@@ -31,15 +27,20 @@ void buildSpear(LevelScene& level, const SpearTrapDef& def) {
     staticHazard(level, spear);
 }
 
-ContactBranch spearTrapBranch(const SpearTrapDef& def) {
-    return tripBranch(tripOf(def), [def](LevelScene& level, const eng::CollisionEvent&) {
-        eng::DisplayObject* spear = level.object(def.spear);
-        if (!spear) return;
-        eng::TweenOpts opts;
-        opts.time = def.timeMs;
-        level.engine->tweens.to(spear, eng::TweenProps{.x = def.to.x, .y = def.to.y}, opts);
-        playSwitchSound(level);
-    });
+void springSpear(LevelScene& level, const SpearTrapDef& def) {
+    eng::DisplayObject* spear = level.object(def.spear);
+    if (!spear) return;
+    eng::TweenOpts opts;
+    opts.time = def.timeMs;
+    level.engine->tweens.to(spear, eng::TweenProps{.x = def.to.x, .y = def.to.y}, opts);
+    playSwitchSound(level);
+}
+
+}  // namespace
+
+void addSpearTrap(LevelDef& def, const SpearTrapDef& trap) {
+    addTripPoint(def, tripOf(trap), [trap](LevelScene& level, const eng::CollisionEvent&) { springSpear(level, trap); });
+    def.onBuild.belowGoal += [trap](LevelScene& level) { buildSpear(level, trap); };
 }
 
 }  // namespace game
