@@ -15,9 +15,7 @@ constexpr float kLeverRest = -50, kLeverThrown = 50;
 constexpr float kSwingMs = 1000, kAcrossMs = 5000;
 
 LeverSwitchDef lever() {
-    LeverSwitchDef d;
-    d.foot = {277, 387};
-    d.restAngle = kLeverRest;
+    LeverSwitchDef d{.foot = {277, 387}, .restAngle = kLeverRest};
     return d;
 }
 

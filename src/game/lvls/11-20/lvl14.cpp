@@ -31,9 +31,7 @@ LevelDef westLevel14() {
     LevelDef def = westPathLevel(14, "Level 14: Saloon Fight", "c", {28, 178}, {65, 28});
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 15};
     def.onBuild.belowGoal += [](LevelScene& level) { traceOnce(level, kBottle); };
-    TimedSpawnerDef spawner;
-    spawner.spawn = throwBottle;
-    spawner.periodMs = 7000;
+    TimedSpawnerDef spawner{.spawn = throwBottle, .periodMs = 7000};
     spawner.handle = "spawnTimer1";
     spawner.firstAtStart = true;
     addTimedSpawner(def, spawner);

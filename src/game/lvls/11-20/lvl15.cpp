@@ -35,9 +35,7 @@ LevelDef westLevel15() {
         cactus.keepAs = "img";
         staticHazard(level, cactus);
     };
-    TimedSpawnerDef spawner;
-    spawner.spawn = dropCharge;
-    spawner.periodMs = 7000;
+    TimedSpawnerDef spawner{.spawn = dropCharge, .periodMs = 7000};
     spawner.handle = "spawnTimer";
     spawner.firstAtStart = true;
     def.leaveCleanup.will = chargeCleanup();

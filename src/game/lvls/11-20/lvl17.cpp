@@ -11,12 +11,13 @@ namespace game {
 namespace {
 
 RollingHazardDef wagonWheel() {
-    RollingHazardDef w;
-    w.picture = "Images/lvlImages/bar/West/wagonWheel.png";
-    w.size = {54, 54};
-    w.start = {24, -31};
-    w.radius = 27;
-    w.density = 2.5f;
+    RollingHazardDef w{
+        .picture = "Images/lvlImages/bar/West/wagonWheel.png",
+        .size = {54, 54},
+        .start = {24, -31},
+        .radius = 27,
+        .density = 2.5f,
+    };
     w.friction = 5;
     w.bounce = 0.1f;
     w.torque = 90;
@@ -41,9 +42,7 @@ LevelDef westLevel17() {
         staticHazard(level, barrier);
     };
     def.onStart += [](LevelScene& level) {
-        TimedSpawnerDef wheels;
-        wheels.spawn = [](LevelScene& l) { rollingHazard(l, wagonWheel()); };
-        wheels.periodMs = 18000;
+        TimedSpawnerDef wheels{.spawn = [](LevelScene& l) { rollingHazard(l, wagonWheel()); }, .periodMs = 18000};
         wheels.handle = "spawnTimer";
         wheels.firstAtStart = true;
         startTimedSpawner(level, wheels);

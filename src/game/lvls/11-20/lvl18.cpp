@@ -10,12 +10,13 @@ namespace game {
 namespace {
 
 TripPointDef trap() {
-    TripPointDef t;
-    t.position = {108, 265};
-    t.radius = 20;
-    t.tag = "dynamite";
-    t.place = BranchPlace::afterObjectKills;
-    t.once = true;
+    TripPointDef t{
+        .position = {108, 265},
+        .radius = 20,
+        .tag = "dynamite",
+        .place = BranchPlace::afterObjectKills,
+        .once = true,
+    };
     return t;
 }
 

@@ -42,9 +42,7 @@ LevelDef westLevel19() {
         const float right = float(r.range(10, 400));
         level.local<Guns>().origins = {{top, -40}, {-30, left}, {360, right}};
     };
-    TimedSpawnerDef spawner;
-    spawner.spawn = fireAtHero;
-    spawner.periodMs = 3000;
+    TimedSpawnerDef spawner{.spawn = fireAtHero, .periodMs = 3000};
     spawner.handle = "spawnTimer";
     addTimedSpawner(def, spawner);
     def.leaveCleanup.did.tweenTags = {"killThis"};

@@ -16,9 +16,7 @@ namespace {
 constexpr const char* kBarrel = "Images/lvlImages/bar/West/barrel.png";
 
 BossProjectilesDef gunslingerFire() {
-    BossProjectilesDef fire;
-    fire.periodMs = 500;
-    fire.gated = true;
+    BossProjectilesDef fire{.periodMs = 500, .gated = true};
     fire.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
         eng::Circle* bullet = level.engine->display.newCircle(level.group(), at.x, at.y, 3);
         bullet->setFillColor(0.102f, 0.102f, 0.102f);
@@ -60,11 +58,12 @@ LevelDef westLevel20() {
         const eng::ScreenMetrics& s = level.layout();
         barrel(level, {42, 357}, 110, "barrierImg");
         barrel(level, {297, 211}, -40, "barrierImg2");
-        BossFigureDef boss;
-        boss.body = BossBody::staticTraced;
-        boss.start = {s.viewRight - 50, s.originY + 60};
-        boss.hatPicture = "Images/lvlImages/bar/West/hat.png";
-        boss.hatSize = {101, 104};
+        BossFigureDef boss{
+            .body = BossBody::staticTraced,
+            .start = {s.viewRight - 50, s.originY + 60},
+            .hatPicture = "Images/lvlImages/bar/West/hat.png",
+            .hatSize = {101, 104},
+        };
         evilTwinBoss(level, boss);
         eng::Image* cactus = level.engine->display.newImage(level.group(), kCactus3, 67, 191);
         cactus->xScale = cactus->yScale = 0.5f;

@@ -29,10 +29,7 @@ LevelDef industrialLevel23() {
     def.objectKillsOn = false;
     def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Cross& c : kCrosses) {
-            RotatingPathPieceDef cross;
-            cross.picture = industrialArt("medCross.png");
-            cross.pivot = c.pivot;
-            cross.keepAs = c.name;
+            RotatingPathPieceDef cross{.picture = industrialArt("medCross.png"), .pivot = c.pivot, .keepAs = c.name};
             rotatingPathPiece(level, cross);
         }
     };

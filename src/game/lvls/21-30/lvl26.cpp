@@ -42,12 +42,13 @@ LevelDef industrialLevel26() {
     // Below the walkway: the saws slide in under it.
     def.onBuild.belowPath += [](LevelScene& level) {
         for (const Saw& saw : kSaws) {
-            StaticHazardDef s;
-            s.sheet = eng::ImageSheet{industrialArt("sawSprite.png"), 434, 83, 2};
-            s.sequences = {eng::Sequence{"buzz", 1, 2, 70, 0}};
-            s.shape = HazardShape::box;
-            s.position = {kParkedX, saw.y};
-            s.keepAs = saw.name;
+            StaticHazardDef s{
+                .sheet = eng::ImageSheet{industrialArt("sawSprite.png"), 434, 83, 2},
+                .sequences = {eng::Sequence{"buzz", 1, 2, 70, 0}},
+                .position = {kParkedX, saw.y},
+                .shape = HazardShape::box,
+                .keepAs = saw.name,
+            };
             staticHazard(level, s);
         }
     };

@@ -28,10 +28,7 @@ struct MachineState {
 };
 
 LeverSwitchDef lever() {
-    LeverSwitchDef def;
-    def.foot = {210, 106};
-    def.restAngle = 50;
-    def.baseBody = true;
+    LeverSwitchDef def{.foot = {210, 106}, .restAngle = 50, .baseBody = true};
     return def;
 }
 

@@ -29,9 +29,7 @@ void launchGear(LevelScene& level, eng::DisplayObject* gear) {
 }
 
 BossProjectilesDef dropGears() {
-    BossProjectilesDef drop;
-    drop.periodMs = 500;
-    drop.gated = true;
+    BossProjectilesDef drop{.periodMs = 500, .gated = true};
     drop.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
         eng::Image* gear = level.engine->display.newImage(level.group(), industrialArt("smlGear.png"), 35, 36);
         const float scale = static_cast<float>(level.engine->random.range(4, 9)) / 10;
@@ -81,13 +79,14 @@ LevelDef industrialLevel30() {
     def.onBuild.belowGoal += [](LevelScene& level) {
         barrier(level, -104, "barrierImg");
         barrier(level, 407, "barrierImg2");
-        BossFigureDef boss;
-        boss.body = BossBody::staticCircle;
-        boss.radius = 25;
-        boss.start = {283, 103};
-        boss.hatPicture = industrialArt("hat.png");
-        boss.hatSize = {78, 89};
-        boss.hatOffset = {-10, -50};
+        BossFigureDef boss{
+            .body = BossBody::staticCircle,
+            .radius = 25,
+            .start = {283, 103},
+            .hatPicture = industrialArt("hat.png"),
+            .hatSize = {78, 89},
+            .hatOffset = {-10, -50},
+        };
         evilTwinBoss(level, boss);
         StaticHazardDef gear;
         gear.picture = industrialArt("medGeara.png");

@@ -40,10 +40,11 @@ LevelDef airLevel32() {
     def.onBuild.belowPath += [](LevelScene& level) {
         propellerCup(level, CupForm::lift);
         cupFloor(level, CupForm::lift);
-        ExtraPathPieceDef platform;
-        platform.picture = airArt("dottedPlatform.png");
-        platform.traceFrom = airArt("dottedPlatform.png");
-        platform.position = {160, 385};
+        ExtraPathPieceDef platform{
+            .picture = airArt("dottedPlatform.png"),
+            .traceFrom = airArt("dottedPlatform.png"),
+            .position = {160, 385},
+        };
         platform.keepAs = "platform";
         extraPathPiece(level, platform);
     };

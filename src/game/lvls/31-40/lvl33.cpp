@@ -22,9 +22,7 @@ void routeTwo(LevelScene& level) {
 }
 
 LeverSwitchDef lever() {
-    LeverSwitchDef l;
-    l.foot = {268, 111};
-    l.restAngle = -50;
+    LeverSwitchDef l{.foot = {268, 111}, .restAngle = -50};
     return l;
 }
 

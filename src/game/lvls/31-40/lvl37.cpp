@@ -33,9 +33,7 @@ LevelDef airLevel37() {
         rider.holder = s.rider;
         def.pathPieces.push_back(rider);
     }
-    PathPiece fixed;
-    fixed.position = eng::Vec2{30, 80};
-    fixed.holder = "levelImage4";
+    PathPiece fixed{.position = eng::Vec2{30, 80}, .holder = "levelImage4"};
     def.pathPieces.push_back(fixed);
     // Below every path piece.
     def.onBuild.belowPath += [](LevelScene& level) {

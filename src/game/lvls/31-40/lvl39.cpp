@@ -12,10 +12,7 @@ LevelDef airLevel39() {
     def.pathPieces.front().position = eng::Vec2{160, 225};
     def.onBuild.belowGoal += [](LevelScene& level) { spikeFlyer(level, {39, 213}, "flyer"); };
     def.onStart += [](LevelScene& level) {
-        FollowPathOptions o;
-        o.constantTime = 1400;
-        o.delay = 5000;
-        o.tag = "moveObject";
+        FollowPathOptions o{.constantTime = 1400, .tag = "moveObject", .delay = 5000};
         followPath(*level.engine, level.object("flyer"),
                    {{50, 110}, {113, 54}, {252, 55}, {268, 181}, {165, 184}, {110, 237}, {214, 275}, {181, 332},
                     {60, 332}, {97, 426}, {240, 404}},

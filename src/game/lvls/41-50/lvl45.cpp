@@ -10,12 +10,13 @@ namespace game {
 namespace {
 
 TripPointDef trap() {
-    TripPointDef t;
-    t.position = {129, 256};
-    t.radius = 20;
-    t.tag = "rockFall";
-    t.place = BranchPlace::beforeObjectKills;
-    t.once = true;
+    TripPointDef t{
+        .position = {129, 256},
+        .radius = 20,
+        .tag = "rockFall",
+        .place = BranchPlace::beforeObjectKills,
+        .once = true,
+    };
     return t;
 }
 

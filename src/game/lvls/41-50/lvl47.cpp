@@ -27,13 +27,8 @@ void pickaxeSwing(LevelScene& level) {
     TweenLoopDef swing;
     swing.object = level.object("pickaxe");
     if (!swing.object) return;
-    TweenLeg blow;
-    blow.to = {79, 380, -80};
-    blow.delay = 2000;
-    blow.time = 200;
-    TweenLeg back;
-    back.to = {108, 375, 0};
-    back.time = 1000;
+    TweenLeg blow{.to = {79, 380, -80}, .time = 200, .delay = 2000};
+    TweenLeg back{.to = {108, 375, 0}, .time = 1000};
     back.onIssue.push_back({LegAction::Kind::playSound, level.sound(kClangSound)});
     swing.legs = {blow, back};
     tweenLoop(*level.engine, swing);

@@ -86,10 +86,7 @@ LevelDef rocksLevel50() {
                           {"imgc", 'c', {-18, 143}},
                           {"imgd", 'd', {140, 427}},
                           {"imgi", 'i', {301, 135}}});
-        BossFigureDef mole;
-        mole.body = BossBody::staticCircle;
-        mole.radius = 30;
-        mole.start = kMoleStart;
+        BossFigureDef mole{.body = BossBody::staticCircle, .radius = 30, .start = kMoleStart};
         evilTwinBoss(level, mole);
     };
     def.onBuild.aboveHero += heroSpotlight;

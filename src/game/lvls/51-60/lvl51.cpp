@@ -43,9 +43,10 @@ void throwAxe(LevelScene& level, const AxeLane& lane) {
 }
 
 void addLane(LevelDef& def, const AxeLane& lane) {
-    TimedSpawnerDef spawner;
-    spawner.spawn = [&lane](LevelScene& level) { throwAxe(level, lane); };
-    spawner.randomPeriod = lane.period;
+    TimedSpawnerDef spawner{
+        .spawn = [&lane](LevelScene& level) { throwAxe(level, lane); },
+        .randomPeriod = lane.period,
+    };
     spawner.handle = lane.handle;
     addTimedSpawner(def, spawner);
 }

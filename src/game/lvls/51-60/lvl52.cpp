@@ -46,9 +46,7 @@ void spinSwords(LevelScene& level) {
     eng::DisplayObject* high = level.object("displayImg");
     eng::DisplayObject* low = level.object("displayImg1");
     if (!high || !low) return;
-    SpinLoopDef spin;
-    spin.parts = {SpinPart{high, 359}, SpinPart{low, 359}};
-    spin.period = kSpinMs;
+    SpinLoopDef spin{.parts = {SpinPart{high, 359}, SpinPart{low, 359}}, .period = kSpinMs};
     spinLoop(level.engine->tweens, spin);
 }
 

@@ -27,9 +27,7 @@ constexpr float kSwingMs = 1500;
 constexpr float kOpenForMs = 12000;
 
 LeverSwitchDef gateLever() {
-    LeverSwitchDef lever;
-    lever.foot = {256, 57};
-    lever.restAngle = kLeverClosed;
+    LeverSwitchDef lever{.foot = {256, 57}, .restAngle = kLeverClosed};
     return lever;
 }
 

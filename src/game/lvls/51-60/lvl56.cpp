@@ -13,11 +13,7 @@ namespace {
 constexpr float kFallMs = 3000;
 
 TripPointDef bridgeTrigger() {
-    TripPointDef trip;
-    trip.position = {172, 221};
-    trip.radius = 10;
-    trip.tag = "trigger";
-    trip.keepAs = "bridgeTrigger";
+    TripPointDef trip{.position = {172, 221}, .radius = 10, .tag = "trigger", .keepAs = "bridgeTrigger"};
     return trip;
 }
 

@@ -94,9 +94,7 @@ LevelDef woodsLevel58() {
         drawBow(level);
         if (auto* bow = dynamic_cast<eng::Sprite*>(level.object("bow"))) bow->play();
     };
-    TimedSpawnerDef spawner;
-    spawner.spawn = shootArrow;
-    spawner.periodMs = kDrawMs;
+    TimedSpawnerDef spawner{.spawn = shootArrow, .periodMs = kDrawMs};
     spawner.handle = "spawnTimer";
     addTimedSpawner(def, spawner);
     def.leaveCleanup.will.allTweens = true;

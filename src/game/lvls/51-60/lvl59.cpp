@@ -24,10 +24,7 @@ void buildHalberd(LevelScene& level) {
 }
 
 TweenLeg leg(LegTarget x, LegTarget y, LegTarget rotation, float ms, std::vector<LegAction> onIssue = {}) {
-    TweenLeg l;
-    l.to = {x, y, rotation};
-    l.time = ms;
-    l.onIssue = std::move(onIssue);
+    TweenLeg l{.to = {x, y, rotation}, .time = ms, .onIssue = std::move(onIssue)};
     return l;
 }
 

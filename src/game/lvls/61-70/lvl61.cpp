@@ -81,9 +81,10 @@ LevelDef academicLevel61() {
     // Matched by identity: every lever contact, at both ends, is the lever's
     // and never a path contact.
     for (int k = 1; k <= 4; ++k) {
-        ContactBranch b;
-        b.object = puzzleLeverName(k);
-        b.action = [k](LevelScene& level, const eng::CollisionEvent&) { touchLever(level, k); };
+        ContactBranch b{
+            .object = puzzleLeverName(k),
+            .action = [k](LevelScene& level, const eng::CollisionEvent&) { touchLever(level, k); },
+        };
         def.contactBranches.push_back(b);
     }
     def.leaveCleanup.will.allTweens = true;

@@ -68,11 +68,12 @@ LevelDef academicLevel62() {
     };
     // After the whole dispatch: a lever contact is a path contact too.
     for (int k = 1; k <= 5; ++k) {
-        ContactBranch b;
-        b.object = puzzleLeverName(k);
-        b.phase = BranchPhase::beganOnly;
-        b.place = BranchPlace::afterDispatch;
-        b.action = [k](LevelScene& level, const eng::CollisionEvent&) { pressLever(level, k); };
+        ContactBranch b{
+            .object = puzzleLeverName(k),
+            .phase = BranchPhase::beganOnly,
+            .place = BranchPlace::afterDispatch,
+            .action = [k](LevelScene& level, const eng::CollisionEvent&) { pressLever(level, k); },
+        };
         def.contactBranches.push_back(b);
     }
     def.leaveCleanup.will.allTweens = true;

@@ -19,12 +19,13 @@ struct Waypoints {
 };
 
 TripPointDef mark(int k) {
-    TripPointDef def;
-    def.position = kMarks[k - 1];
-    def.radius = 5;
-    def.tag = "sensor" + std::to_string(k);
-    def.place = BranchPlace::beforeObjectKills;
-    def.once = false;
+    TripPointDef def{
+        .position = kMarks[k - 1],
+        .radius = 5,
+        .tag = "sensor" + std::to_string(k),
+        .place = BranchPlace::beforeObjectKills,
+        .once = false,
+    };
     return def;
 }
 

@@ -160,15 +160,16 @@ void buildTrap(LevelScene& level) {
     if (heroLever->body) heroLever->body->setSensor(true);
     heroLever->myName = "switchB";
 
-    BossFigureDef boss;
-    boss.body = BossBody::dynamicCircle;
-    boss.radius = 30;
-    boss.gravityScale = 0;
-    boss.tag = "evilWobi";
-    boss.start = {265, 116};
-    boss.hatPicture = academicArt("hat.png");
-    boss.hatSize = {60, 35};
-    boss.hatOffset = {-25, 0};
+    BossFigureDef boss{
+        .body = BossBody::dynamicCircle,
+        .radius = 30,
+        .gravityScale = 0,
+        .tag = "evilWobi",
+        .start = {265, 116},
+        .hatPicture = academicArt("hat.png"),
+        .hatSize = {60, 35},
+        .hatOffset = {-25, 0},
+    };
     evilTwinBoss(level, boss);
 }
 
@@ -182,9 +183,7 @@ LevelDef academicLevel70() {
     def.heroStart = {160, 430};
     def.flowerPosition = eng::Vec2{55, 20};
     def.onBuild.betweenGoalAndHero += buildTrap;
-    ContactBranch pull;
-    pull.tag = "switchB";
-    pull.place = BranchPlace::afterObjectKills;
+    ContactBranch pull{.tag = "switchB", .place = BranchPlace::afterObjectKills};
     pull.when = [](LevelScene& level) { return !level.local<LidTrap>().pulled; };
     pull.action = [](LevelScene& level, const eng::CollisionEvent&) { pullLever(level); };
     def.contactBranches = {pull};

@@ -26,13 +26,14 @@ LevelDef fireLevel73() {
         slide.position = {level.layout().centerX, level.layout().centerY};
         slide.keepAs = "slide";
         staticHazard(level, slide);
-        RollingHazardDef boulder;
-        boulder.picture = kBoulder;
-        boulder.size = Size2{95, 75};
-        boulder.start = {20, -100};
-        boulder.radius = 40;
-        boulder.torque = 200;
-        boulder.gravityScale = 2;
+        RollingHazardDef boulder{
+            .picture = kBoulder,
+            .size = Size2{95, 75},
+            .start = {20, -100},
+            .radius = 40,
+            .torque = 200,
+            .gravityScale = 2,
+        };
         level.keep("boulder", rollingHazard(level, boulder));
     };
     return def;

@@ -19,10 +19,7 @@ const SpikeGateDef& gate() {
 }
 
 LeverSwitchDef lever() {
-    LeverSwitchDef l;
-    l.foot = {127, 52};
-    l.restAngle = 60;
-    l.sensor = true;
+    LeverSwitchDef l{.foot = {127, 52}, .restAngle = 60, .sensor = true};
     return l;
 }
 

@@ -35,9 +35,7 @@ LevelDef fireLevel79() {
             l.companions = {LegCompanion{left, LegTargets{leftX, {}, {}}}};
             return l;
         };
-        TweenLoopDef gates;
-        gates.object = right;
-        gates.legs = {leg(-114, 256), leg(68, 428)};
+        TweenLoopDef gates{.object = right, .legs = {leg(-114, 256), leg(68, 428)}};
         tweenLoop(*level.engine, gates);
     };
     def.leaveCleanup.will.allTweens = true;

@@ -32,23 +32,20 @@ constexpr float kSpearLifeMs = 4000;
 constexpr float kFadeMs = 8000, kDriftMs = 5000;
 
 TripPointDef trap() {
-    TripPointDef t;
-    t.position = {50, 200};
-    t.radius = 50;
-    t.tag = "sensor1";
-    t.phase = BranchPhase::beganOnly;
+    TripPointDef t{.position = {50, 200}, .radius = 50, .tag = "sensor1", .phase = BranchPhase::beganOnly};
     return t;
 }
 
 void buildKing(LevelScene& level) {
-    BossFigureDef king;
-    king.size = {80, 80};
-    king.body = BossBody::staticCircle;
-    king.radius = 40;
-    king.start = kBossStart;
-    king.hatPicture = "Images/lvlImages/bar/Fire/hat.png";
-    king.hatSize = {124, 83};
-    king.hatOffset = {0, -50};
+    BossFigureDef king{
+        .size = {80, 80},
+        .body = BossBody::staticCircle,
+        .radius = 40,
+        .start = kBossStart,
+        .hatPicture = "Images/lvlImages/bar/Fire/hat.png",
+        .hatSize = {124, 83},
+        .hatOffset = {0, -50},
+    };
     evilTwinBoss(level, king);
 
     StaticHazardDef boulder;
@@ -157,11 +154,12 @@ LevelDef fireLevel80() {
     def.onBuild.belowGoal += buildKing;
 
     def.onStart += [](LevelScene& level) { startBossProjectiles(level, spears()); };
-    FireballRainDef rain;
-    rain.handle = "spawnTimer2";
-    rain.periodMs = 2000;
-    rain.fallMs = 8000;
-    rain.randomScaleTenths = PeriodRange{5, 16};
+    FireballRainDef rain{
+        .handle = "spawnTimer2",
+        .periodMs = 2000,
+        .fallMs = 8000,
+        .randomScaleTenths = PeriodRange{5, 16},
+    };
     addFireballRain(def, rain);
     def.onStart += bossSpinAndPatrol;
     def.winSequence = finalWin;

@@ -59,11 +59,12 @@ void hatStep(LevelScene& level, eng::Vec2 offset, bool xOnly) {
 }  // namespace
 
 LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std::vector<eng::Vec2> frame) {
-    LevelDef def;
-    def.levelNumber = levelNumber;
-    def.isBoss = true;
-    def.nextMusicIndex = nextMusicIndex;
-    def.backgroundIndex = worldOf(levelNumber);
+    LevelDef def{
+        .levelNumber = levelNumber,
+        .backgroundIndex = worldOf(levelNumber),
+        .isBoss = true,
+        .nextMusicIndex = nextMusicIndex,
+    };
 
     PathPiece piece;
     piece.body = PathBody::frame;

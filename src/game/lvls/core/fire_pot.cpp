@@ -19,15 +19,16 @@ eng::Sprite* potOf(LevelScene& level, const FirePotDef& def) {
 }  // namespace
 
 eng::Sprite* buildFirePot(LevelScene& level, const FirePotDef& def) {
-    StaticHazardDef pot;
-    pot.sheet = eng::ImageSheet{kPotSheet, 73, 257, 20};
-    pot.sequences = {eng::Sequence{"pilot", 1, 4, 200, 0}, eng::Sequence{"flame", 4, 16, 1200, 1}};
-    pot.playSprite = true;
-    pot.position = def.position;
-    pot.shape = HazardShape::box;
-    pot.sensor = true;
-    pot.active = false;
-    pot.keepAs = def.keepAs;
+    StaticHazardDef pot{
+        .sheet = eng::ImageSheet{kPotSheet, 73, 257, 20},
+        .sequences = {eng::Sequence{"pilot", 1, 4, 200, 0}, eng::Sequence{"flame", 4, 16, 1200, 1}},
+        .playSprite = true,
+        .position = def.position,
+        .shape = HazardShape::box,
+        .sensor = true,
+        .active = false,
+        .keepAs = def.keepAs,
+    };
     return static_cast<eng::Sprite*>(staticHazard(level, pot));
 }
 

@@ -8,12 +8,13 @@ namespace game {
 namespace {
 
 TripPointDef pointOf(const FallingRockTrapDef& def) {
-    TripPointDef t;
-    t.position = def.point;
-    t.radius = def.radius;
-    t.tag = def.tag;
-    t.place = BranchPlace::beforeObjectKills;
-    t.once = false;
+    TripPointDef t{
+        .position = def.point,
+        .radius = def.radius,
+        .tag = def.tag,
+        .place = BranchPlace::beforeObjectKills,
+        .once = false,
+    };
     return t;
 }
 

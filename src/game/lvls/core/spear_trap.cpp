@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kSpear = "Images/lvlImages/bar/Fire/spear.png";
 
 TripPointDef tripOf(const SpearTrapDef& def) {
-    TripPointDef t;
-    t.position = def.trip;
-    t.tag = def.tripTag;
+    TripPointDef t{.position = def.trip, .tag = def.tripTag};
     return t;
 }
 

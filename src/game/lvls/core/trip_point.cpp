@@ -20,10 +20,7 @@ void tripPoint(LevelScene& level, const TripPointDef& def) {
 }
 
 ContactBranch tripBranch(const TripPointDef& def, LevelCollisionHook action) {
-    ContactBranch b;
-    b.tag = def.tag;
-    b.place = def.place;
-    b.phase = def.phase;
+    ContactBranch b{.tag = def.tag, .phase = def.phase, .place = def.place};
     const bool once = def.once;
     const std::string name = keptName(def);
     b.action = [action = std::move(action), once, name](LevelScene& level, const eng::CollisionEvent& ev) {
