@@ -27,7 +27,7 @@ game::LevelDef benchLevel() {
         p.traceImage = art(std::string(name) + "UL.png");
         d.pathPieces.push_back(p);
     }
-    d.onBuild.belowGoal = [](game::LevelScene& s) {
+    d.onBuild.belowGoal += [](game::LevelScene& s) {
         eng::Rect* ledge = s.engine->display.newRect(s.group(), 160, 300, 60, 10);
         s.engine->physics.addBody(ledge, eng::BodyDef{});
     };

@@ -95,8 +95,8 @@ TEST_F(CoreTest, BuildVariantsFollowTheirFields) {
     frame.picture = coretest::data("pieceB.png");
     frame.body = game::PathBody::frame;
     def.pathPieces.push_back(frame);
-    def.onBuild.belowPath = [](game::LevelScene& s) { s.keep("under", s.engine->display.newRect(s.group(), 0, 0, 1, 1)); };
-    def.onBuild.betweenGoalAndHero = [](game::LevelScene& s) {
+    def.onBuild.belowPath += [](game::LevelScene& s) { s.keep("under", s.engine->display.newRect(s.group(), 0, 0, 1, 1)); };
+    def.onBuild.betweenGoalAndHero += [](game::LevelScene& s) {
         s.keep("between", s.engine->display.newRect(s.group(), 0, 0, 1, 1));
     };
     game::myVars().currentLvl = 17;
@@ -133,7 +133,7 @@ TEST_F(CoreTest, BuildVariantsFollowTheirFields) {
 // the level starts to leave.
 TEST_F(CoreTest, ExtraCollisionListenersHearUntilTheLevelLeaves) {
     game::LevelDef def = coretest::columnLevel();
-    def.onBuild.aboveHero = [](game::LevelScene& s) {
+    def.onBuild.aboveHero += [](game::LevelScene& s) {
         s.keep("fan", coretest::taggedBox(s, "fan", s.def().heroStart.x, s.def().heroStart.y + 40, 20, 20));
     };
     int heard = 0;
@@ -150,7 +150,7 @@ TEST_F(CoreTest, ExtraCollisionListenersHearUntilTheLevelLeaves) {
 
 TEST_F(CoreTest, LeavingRunsTheLevelsCleanUp) {
     game::LevelDef def = coretest::columnLevel();
-    def.onStart = [](game::LevelScene& s) {
+    def.onStart += [](game::LevelScene& s) {
         game::levelGlobals().timer("spawnTimer") = s.engine->timers.every(100, [] {});
         eng::Rect* outside = s.engine->display.newRect(&s.engine->display.floating(), 10, 10, 5, 5);
         s.keep("outside", outside);
@@ -179,3 +179,38 @@ TEST_F(CoreTest, LeavingRunsTheLevelsCleanUp) {
 }
 
 }  // namespace
+
+namespace coretest {
+namespace {
+
+int linesSaying(const eng::Engine& e, const std::string& text) {
+    int n = 0;
+    for (const std::string& l : e.console.lines()) n += l.find(text) != std::string::npos;
+    return n;
+}
+
+// A name that was never kept would quietly switch a mechanism off: it is
+// said once, while a kept object that is gone is simply null.
+TEST_F(CoreTest, LookupsByNameSayWhatTheyCannotFind) {
+    game::LevelDef d = columnLevel();
+    d.onBuild.belowGoal += [](game::LevelScene& level) {
+        level.keep("crate", taggedBox(level, "object", 100, 100, 10, 10));
+        level.keep("gone", taggedBox(level, "object", 120, 100, 10, 10));
+    };
+    game::LevelScene& level = enter(d);
+    level.object("gone")->removeSelf();
+    frames(1);
+    EXPECT_EQ(level.object("gone"), nullptr);
+    EXPECT_EQ(linesSaying(e(), "\"gone\""), 0);
+
+    EXPECT_EQ(level.object("crat"), nullptr);
+    EXPECT_EQ(level.object("crat"), nullptr);
+    EXPECT_EQ(linesSaying(e(), "no object \"crat\""), 1);
+
+    EXPECT_NE(level.objectAs<eng::Rect>("crate"), nullptr);
+    EXPECT_EQ(level.objectAs<eng::Sprite>("crate"), nullptr);
+    EXPECT_EQ(linesSaying(e(), "\"crate\" is not of the kind"), 1);
+}
+
+}  // namespace
+}  // namespace coretest

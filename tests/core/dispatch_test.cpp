@@ -39,7 +39,7 @@ protected:
         d.objectKillsOn = c.objectKillsOn;
         d.pathRule = c.pathRule;
         d.dispatchForm = c.form;
-        d.onBuild.belowGoal = [](game::LevelScene& s) {
+        d.onBuild.belowGoal += [](game::LevelScene& s) {
             s.keep("hazard", s.engine->display.newRect(s.group(), 20, 20, 4, 4));
             s.object("hazard")->myName = "object";
             s.keep("lever", s.engine->display.newRect(s.group(), 20, 40, 4, 4));

@@ -36,7 +36,7 @@ TEST_F(CoreTest, CrossingOverlappingPiecesIsSafeLeavingTheLastKillsAtTheNextChec
 
 TEST_F(CoreTest, AHazardKillsAtOnceAlsoOnThePath) {
     game::LevelDef def = coretest::columnLevel();
-    def.onBuild.belowGoal = [](game::LevelScene& s) { coretest::taggedBox(s, "object", 160, 285, 40, 10); };
+    def.onBuild.belowGoal += [](game::LevelScene& s) { coretest::taggedBox(s, "object", 160, 285, 40, 10); };
     game::LevelScene& lvl = enter(def);
     ASSERT_TRUE(h->tapTitleCard());
     runWhile(Outcome::playing, 15000);
@@ -114,7 +114,7 @@ struct Builds {
 TEST_F(CoreTest, EveryEntryRebuildsTheLevelFromItsInitialState) {
     game::LevelDef def = coretest::columnLevel();
     int builds = 0;
-    def.onBuild.aboveHero = [&builds](game::LevelScene& s) {
+    def.onBuild.aboveHero += [&builds](game::LevelScene& s) {
         ++builds;
         s.local<Builds>().count += 1;
     };
@@ -153,7 +153,7 @@ TEST_F(CoreTest, EveryEntryRebuildsTheLevelFromItsInitialState) {
 // Until the card is tapped nothing moves, collides or pushes; then play starts.
 TEST_F(CoreTest, TheTitleCardGatesSwipesAndCollisions) {
     game::LevelDef def = coretest::columnLevel();
-    def.onBuild.aboveHero = [](game::LevelScene& s) {
+    def.onBuild.aboveHero += [](game::LevelScene& s) {
         coretest::taggedBox(s, "object", s.def().heroStart.x, s.def().heroStart.y, 10, 10);
     };
     game::LevelScene& lvl = enter(def);
@@ -207,7 +207,7 @@ namespace {
 TEST_F(CoreTest, RemovedBodiesEndTheirContactsSafely) {
     game::LevelDef def = coretest::columnLevel();
     def.pathPieces = {coretest::piece("pieceA")};
-    def.onBuild.belowGoal = [](game::LevelScene& s) {
+    def.onBuild.belowGoal += [](game::LevelScene& s) {
         s.keep("trip", coretest::taggedBox(s, "trip", 160, 240, 10, 10));
     };
     game::ContactBranch trip;

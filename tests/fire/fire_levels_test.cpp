@@ -257,8 +257,8 @@ TEST(FirePots, Level74WinsNineInTenWithAShakyHand) {
 TEST(FirePots, KeepTheirOwnCopyAndTheLevelsEarlierHooks) {
     game::LevelDef def = game::firePathLevel(71, "Level 71: Temple Stairs", {39, 393}, {312, 55});
     bool started = false;
-    def.onBuild.belowGoal = [](game::LevelScene& l) { l.keep("marker", l.engine->display.newRect(l.group(), 0, 0, 4, 4)); };
-    def.onStart = [&started](game::LevelScene&) { started = true; };
+    def.onBuild.belowGoal += [](game::LevelScene& l) { l.keep("marker", l.engine->display.newRect(l.group(), 0, 0, 4, 4)); };
+    def.onStart += [&started](game::LevelScene&) { started = true; };
     std::vector<game::FirePotDef> pots{game::FirePotDef{{220, 300}, "pot1", "fire1Timer", 3500, 3500, ""}};
     game::addFirePots(def, pots);
     pots.clear();

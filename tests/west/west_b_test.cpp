@@ -59,7 +59,7 @@ std::unique_ptr<LevelHarness> playing(const game::LevelDef& def) {
 // The bare level with a charge made at the tap, and the charge's clean-up.
 game::LevelDef chargeLevel(game::LevelHook atTap) {
     game::LevelDef def = bareLevel();
-    def.onStart = std::move(atTap);
+    def.onStart += std::move(atTap);
     def.leaveCleanup.will = game::chargeCleanup();
     return def;
 }
@@ -155,10 +155,10 @@ struct Removed {
 
 TEST(WestFamilies, BossProjectilesGoAfterTheirTimeAndLeavingCancelsEveryPendingRemoval) {
     game::LevelDef def = bareLevel();
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         level.keep("spikeBall", level.engine->display.newRect(level.group(), 250, 60, 20, 20));
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         game::BossProjectilesDef drop;
         drop.periodMs = 300;
         drop.look = [](LevelScene& l, eng::Vec2 at) -> eng::DisplayObject* {
@@ -172,7 +172,7 @@ TEST(WestFamilies, BossProjectilesGoAfterTheirTimeAndLeavingCancelsEveryPendingR
         drop.onRemoved = [](LevelScene& l) { ++l.local<Removed>().count; };
         game::startBossProjectiles(level, drop);
     };
-    def.leaveCleanup.will.extra = game::stopBossAttack;
+    def.leaveCleanup.will.extra += game::stopBossAttack;
     auto h = playing(def);
     LevelScene* level = h->level();
     auto drops = [&] {

@@ -9,13 +9,14 @@ namespace game {
 
 LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                          eng::Vec2 flower) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.titleImageSize = {380, 520};
-    def.overlayImage = std::string("Images/lvlRand/Desert/") + overlayLetter + ".png";
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
+    LevelDef def{
+        .levelNumber = n,
+        .titleString = title,
+        .titleImageSize = {380, 520},
+        .overlayImage = std::string("Images/lvlRand/Desert/") + overlayLetter + ".png",
+        .heroStart = heroStart,
+        .flowerPosition = flower,
+    };
     return def;
 }
 

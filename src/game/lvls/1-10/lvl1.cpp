@@ -57,17 +57,15 @@ void buildBottomHint(LevelScene& level) {
 
 LevelDef desertLevel1() {
     const eng::ScreenMetrics& s = levelLayout();
-    LevelDef def;
-    def.levelNumber = 1;
-    def.titleString = "Level 1: Training";
-    def.overlayImage = "Images/lvlRand/Desert/a.png";
-    def.overlayAlpha = 0.4f;
-    def.screenWalls = true;
+    LevelDef def{
+        .levelNumber = 1,
+        .titleString = "Level 1: Training",
+        .overlayImage = "Images/lvlRand/Desert/a.png",
+        .overlayAlpha = 0.4f,
+        .screenWalls = true,
+    };
 
-    PathPiece picture;
-    picture.position = eng::Vec2{s.centerX, s.centerY};
-    picture.alpha = 0.2f;
-    picture.body = PathBody::none;
+    PathPiece picture{.position = eng::Vec2{s.centerX, s.centerY}, .alpha = 0.2f, .body = PathBody::none};
     def.pathPieces = {picture};
     def.pathRule = false;
     def.objectKillsOn = false;
@@ -82,8 +80,8 @@ LevelDef desertLevel1() {
     bottom.action = onBottomWall;
     def.contactBranches = {bottom};
 
-    def.onBuild.aboveHero = buildBottomHint;
-    def.onStart = showFirstHint;
+    def.onBuild.aboveHero += buildBottomHint;
+    def.onStart += showFirstHint;
     def.leaveCleanup.will.timers = {"instructionaTimer"};
     def.leaveCleanup.will.removeObjects = {"secondHint", "firstHint"};
     return def;

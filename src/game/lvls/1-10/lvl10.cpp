@@ -35,9 +35,9 @@ LevelDef desertLevel10() {
     def.heroStart = {s.centerX, 430};
     const ArenaCorners c = arenaCorners(s);
     def.flowerPosition = eng::Vec2{c.left + 50, c.top + 30};
-    def.extraCollisionListeners = {{"spikeBall", onBossCollision}};
+    def.extraCollisionListeners = {{kBossFigure, onBossCollision}};
 
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         const eng::ScreenMetrics& l = level.layout();
         StaticHazardDef barrier;
         barrier.picture = "Images/lvlImages/bar/Desert/barrier.png";
@@ -46,21 +46,20 @@ LevelDef desertLevel10() {
         barrier.keepAs = "barrierImg";
         staticHazard(level, barrier);
     };
-    def.onBuild.betweenGoalAndHero = [](LevelScene& level) {
+    def.onBuild.betweenGoalAndHero += [](LevelScene& level) {
         const ArenaCorners c = arenaCorners(level.layout());
-        BossFigureDef boss;
-        boss.body = BossBody::dynamicTraced;
-        boss.traceFrom = "Images/lvlImages/bar/Air/spikeBall2.png";
-        boss.start = {c.right - 50, c.top + 50};
-        boss.hatPicture = "Images/lvlImages/bar/Desert/hat.png";
-        boss.hatSize = {79, 42};
-        boss.hatOffset = {0, -25};
+        BossFigureDef boss{
+            .body = BossBody::dynamicTraced,
+            .traceFrom = "Images/lvlImages/bar/Air/spikeBall2.png",
+            .start = {c.right - 50, c.top + 50},
+            .hatPicture = "Images/lvlImages/bar/Desert/hat.png",
+            .hatSize = {79, 42},
+            .hatOffset = {0, -25},
+        };
         evilTwinBoss(level, boss);
     };
-    def.onStart = [](LevelScene& level) {
-        BossChaseDef chase;
-        chase.msPer50Points = 2500;
-        chase.hatOffset = {0, -25};
+    def.onStart += [](LevelScene& level) {
+        BossChaseDef chase{.msPer50Points = 2500, .hatOffset = {0, -25}};
         bossChase(level, chase);
     };
     return def;

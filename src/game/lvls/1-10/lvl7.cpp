@@ -10,7 +10,7 @@ LevelDef desertLevel7() {
     def.instructionHint =
         InstructionHint{"Images/lvlImages/bar/Desert/instruction5.png", {s.centerX - 70, s.centerY + 110}};
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 39};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef scorpion;
         scorpion.picture = kScorpion;
         scorpion.position = {220, 138};

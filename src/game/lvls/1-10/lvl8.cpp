@@ -6,7 +6,7 @@ namespace game {
 
 LevelDef desertLevel8() {
     LevelDef def = desertPathLevel(8, "Level 8: The Camel", "b", {59, 109}, {251, 355});
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef scorpion;
         scorpion.picture = kScorpion;
         scorpion.position = {161, 253};

@@ -24,7 +24,7 @@ LevelDef desertLevel9() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = desertPathLevel(9, "Level 9: Tight Squeeze", "c", {55, 61}, {270, 325});
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 39};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Spike& spike : kSpikes) {
             StaticHazardDef scorpion;
             scorpion.picture = kScorpion;

@@ -6,7 +6,7 @@ namespace game {
 LevelDef westLevel11() {
     LevelDef def = westPathLevel(11, "Level 11: Cactus Creek", "e", {26, 115}, {287, 204});
     def.overlayMirrored = true;
-    def.onBuild.belowGoal = [](LevelScene& level) { westCacti(level, {{{230, 170}, {120, 380}, {60, 250}}}); };
+    def.onBuild.belowGoal += [](LevelScene& level) { westCacti(level, {{{230, 170}, {120, 380}, {60, 250}}}); };
     return def;
 }
 

@@ -9,14 +9,14 @@ LevelDef westLevel12() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(12, "Level 12: Lone Star", "a", {160, 413}, {159, 20});
     def.titleTextY = 450;
-    def.onBuild.aboveHero = [s](LevelScene& level) {
+    def.onBuild.aboveHero += [s](LevelScene& level) {
         StaticHazardDef star;
         star.picture = "Images/lvlImages/bar/West/star.png";
         star.position = {s.centerX, s.centerY};
         star.keepAs = "displayImg";
         spinningHazard(level, star);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startHazardSpin(level, {level.object("displayImg")}, HazardSpin{359, 80000, true, ""});
     };
     def.leaveCleanup.will.allTweens = true;

@@ -15,9 +15,7 @@ constexpr float kLeverRest = -50, kLeverThrown = 50;
 constexpr float kSwingMs = 1000, kAcrossMs = 5000;
 
 LeverSwitchDef lever() {
-    LeverSwitchDef d;
-    d.foot = {277, 387};
-    d.restAngle = kLeverRest;
+    LeverSwitchDef d{.foot = {277, 387}, .restAngle = kLeverRest};
     return d;
 }
 
@@ -48,7 +46,7 @@ LevelDef westLevel13() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(13, "Level 13: 5 Seconds to Yuma", "b", {170, 318}, {80, 99});
     def.instructionHint = InstructionHint{"Images/lvlImages/bar/Desert/instruction6.png", {s.centerX, s.centerY}};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         ExtraPathPieceDef track;
         track.picture = "Images/lvlImages/bar/West/track.png";
         track.traceFrom = "Images/lvlImages/bar/West/trackUlay.png";

@@ -30,10 +30,8 @@ LevelDef westLevel14() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(14, "Level 14: Saloon Fight", "c", {28, 178}, {65, 28});
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 15};
-    def.onBuild.belowGoal = [](LevelScene& level) { traceOnce(level, kBottle); };
-    TimedSpawnerDef spawner;
-    spawner.spawn = throwBottle;
-    spawner.periodMs = 7000;
+    def.onBuild.belowGoal += [](LevelScene& level) { traceOnce(level, kBottle); };
+    TimedSpawnerDef spawner{.spawn = throwBottle, .periodMs = 7000};
     spawner.handle = "spawnTimer1";
     spawner.firstAtStart = true;
     addTimedSpawner(def, spawner);

@@ -12,12 +12,13 @@ LevelDef westLevel16() {
     LevelDef def = westPathLevel(16, "Level 16: Powder Keg Run", "e", {265, 450}, {278, 66});
     def.ownSounds = {kWickSound, kExplosionSound};
 
-    DeadlineTimerDef keg;
-    keg.sheet = {"Images/lvlImages/bar/West/kegSprite.png", 518, 786, 27};
-    keg.sequence = {.name = "boom", .start = 1, .count = 25, .time = 29000};
-    keg.position = {50, 200};
-    keg.limitMs = 25520;
-    keg.onExpiry = [](LevelScene& level) { playOnEffectChannel(level, kExplosionSound); };
+    DeadlineTimerDef keg{
+        .sheet = {"Images/lvlImages/bar/West/kegSprite.png", 518, 786, 27},
+        .sequence = {.name = "boom", .start = 1, .count = 25, .time = 29000},
+        .position = {50, 200},
+        .limitMs = 25520,
+        .onExpiry = [](LevelScene& level) { playOnEffectChannel(level, kExplosionSound); },
+    };
     keg.startExtras = [](LevelScene& level) {
         startEffectLoop(level, kWickSound);
         // Lowered for good: only the music operations that fade it back in

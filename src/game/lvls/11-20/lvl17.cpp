@@ -11,12 +11,13 @@ namespace game {
 namespace {
 
 RollingHazardDef wagonWheel() {
-    RollingHazardDef w;
-    w.picture = "Images/lvlImages/bar/West/wagonWheel.png";
-    w.size = {54, 54};
-    w.start = {24, -31};
-    w.radius = 27;
-    w.density = 2.5f;
+    RollingHazardDef w{
+        .picture = "Images/lvlImages/bar/West/wagonWheel.png",
+        .size = {54, 54},
+        .start = {24, -31},
+        .radius = 27,
+        .density = 2.5f,
+    };
     w.friction = 5;
     w.bounce = 0.1f;
     w.torque = 90;
@@ -29,7 +30,7 @@ RollingHazardDef wagonWheel() {
 LevelDef westLevel17() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(17, "Level 17: Wagon Wheels", "f", {28, 360}, {86, 75});
-    def.onBuild.belowGoal = [s](LevelScene& level) {
+    def.onBuild.belowGoal += [s](LevelScene& level) {
         StaticHazardDef barrier;
         barrier.picture = "Images/lvlImages/bar/West/lvl33Platform.png";
         barrier.position = {s.centerX + 20, s.centerY + 20};
@@ -40,10 +41,8 @@ LevelDef westLevel17() {
         barrier.keepAs = "barrier2";
         staticHazard(level, barrier);
     };
-    def.onStart = [](LevelScene& level) {
-        TimedSpawnerDef wheels;
-        wheels.spawn = [](LevelScene& l) { rollingHazard(l, wagonWheel()); };
-        wheels.periodMs = 18000;
+    def.onStart += [](LevelScene& level) {
+        TimedSpawnerDef wheels{.spawn = [](LevelScene& l) { rollingHazard(l, wagonWheel()); }, .periodMs = 18000};
         wheels.handle = "spawnTimer";
         wheels.firstAtStart = true;
         startTimedSpawner(level, wheels);

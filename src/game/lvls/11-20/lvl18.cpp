@@ -10,17 +10,18 @@ namespace game {
 namespace {
 
 TripPointDef trap() {
-    TripPointDef t;
-    t.position = {108, 265};
-    t.radius = 20;
-    t.tag = "dynamite";
-    t.place = BranchPlace::afterObjectKills;
-    t.once = true;
+    TripPointDef t{
+        .position = {108, 265},
+        .radius = 20,
+        .tag = "dynamite",
+        .place = BranchPlace::afterObjectKills,
+        .once = true,
+    };
     return t;
 }
 
 void throwDynamite(LevelScene& level) {
-    auto* charge = static_cast<eng::Sprite*>(level.object("charge"));
+    auto* charge = level.objectAs<eng::Sprite>("charge");
     if (!charge) return;
     eng::TweenProps to;
     to.x = 92;
@@ -35,13 +36,11 @@ void throwDynamite(LevelScene& level) {
 LevelDef westLevel18() {
     LevelDef def = westPathLevel(18, "Level 18: Bandits at the Bend", "g", {55, 446}, {276, 60});
     def.ownSounds = {kWickSound, kExplosionSound};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         westCacti(level, {{{289, 231}, {174, 212}, {37, 310}}});
-        tripPoint(level, trap());
         makeBlastingCharge(level, {-44, 160}, "charge");
     };
-    def.contactBranches.push_back(
-        tripBranch(trap(), [](LevelScene& level, const eng::CollisionEvent&) { throwDynamite(level); }));
+    addTripPoint(def, trap(), [](LevelScene& level, const eng::CollisionEvent&) { throwDynamite(level); });
     def.leaveCleanup.will = chargeCleanup();
     return def;
 }

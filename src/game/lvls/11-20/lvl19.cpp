@@ -35,16 +35,14 @@ LevelDef westLevel19() {
     def.ownSounds = {"snd/FX/gunA.mp3", "snd/FX/gun.ogg", "snd/FX/gunC.mp3"};
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 15};
     def.hudExitKind = HudExitKind::leaveOnly;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         eng::Random& r = level.engine->random;
         const float top = float(r.range(10, 300));
         const float left = float(r.range(10, 400));
         const float right = float(r.range(10, 400));
         level.local<Guns>().origins = {{top, -40}, {-30, left}, {360, right}};
     };
-    TimedSpawnerDef spawner;
-    spawner.spawn = fireAtHero;
-    spawner.periodMs = 3000;
+    TimedSpawnerDef spawner{.spawn = fireAtHero, .periodMs = 3000};
     spawner.handle = "spawnTimer";
     addTimedSpawner(def, spawner);
     def.leaveCleanup.did.tweenTags = {"killThis"};

@@ -16,9 +16,7 @@ namespace {
 constexpr const char* kBarrel = "Images/lvlImages/bar/West/barrel.png";
 
 BossProjectilesDef gunslingerFire() {
-    BossProjectilesDef fire;
-    fire.periodMs = 500;
-    fire.gated = true;
+    BossProjectilesDef fire{.periodMs = 500, .gated = true};
     fire.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
         eng::Circle* bullet = level.engine->display.newCircle(level.group(), at.x, at.y, 3);
         bullet->setFillColor(0.102f, 0.102f, 0.102f);
@@ -56,34 +54,35 @@ LevelDef westLevel20() {
     def.heroStart = {70, 430};
     def.flowerPosition = eng::Vec2{40, 40};
 
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         const eng::ScreenMetrics& s = level.layout();
         barrel(level, {42, 357}, 110, "barrierImg");
         barrel(level, {297, 211}, -40, "barrierImg2");
-        BossFigureDef boss;
-        boss.body = BossBody::staticTraced;
-        boss.start = {s.viewRight - 50, s.originY + 60};
-        boss.hatPicture = "Images/lvlImages/bar/West/hat.png";
-        boss.hatSize = {101, 104};
+        BossFigureDef boss{
+            .body = BossBody::staticTraced,
+            .start = {s.viewRight - 50, s.originY + 60},
+            .hatPicture = "Images/lvlImages/bar/West/hat.png",
+            .hatSize = {101, 104},
+        };
         evilTwinBoss(level, boss);
         eng::Image* cactus = level.engine->display.newImage(level.group(), kCactus3, 67, 191);
         cactus->xScale = cactus->yScale = 0.5f;
         cactus->x = 220;
         cactus->y = 50;
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startBossProjectiles(level, gunslingerFire());
-        spinLoop(level.engine->tweens, level.object("spikeBall"), 359, 3000);
+        spinLoop(level.engine->tweens, bossFigure(level), 359, 3000);
     };
-    def.onWin = [](LevelScene& level) {
+    def.onWin += [](LevelScene& level) {
         stopBossFire(level);
         if (level.hero() && level.hero()->body) level.hero()->body->setGravityScale(0);
     };
-    def.onDeath = [](LevelScene& level) {
+    def.onDeath += [](LevelScene& level) {
         stopBossFire(level);
         stopEffects(level);
     };
-    def.leaveCleanup.will.extra = stopBossAttack;
+    def.leaveCleanup.will.extra += stopBossAttack;
     def.leaveCleanup.will.tweenTags.push_back("killme");
     def.leaveCleanup.will.allTweens = true;  // the boss spin too
     return def;

@@ -7,12 +7,13 @@ namespace game {
 
 LevelDef westPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                        eng::Vec2 flower) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.overlayImage = std::string("Images/lvlRand/West/") + overlayLetter + ".png";
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
+    LevelDef def{
+        .levelNumber = n,
+        .titleString = title,
+        .overlayImage = std::string("Images/lvlRand/West/") + overlayLetter + ".png",
+        .heroStart = heroStart,
+        .flowerPosition = flower,
+    };
     return def;
 }
 

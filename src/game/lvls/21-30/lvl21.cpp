@@ -10,14 +10,15 @@ namespace game {
 LevelDef industrialLevel21() {
     LevelDef def = industrialPathLevel(21, "Level 21: Turn Around", {159, 75}, {158, 390}, {160, 225});
     def.objectKillsOn = false;
-    def.onBuild.belowGoal = [](LevelScene& level) {
-        RotatingPathPieceDef cross;
-        cross.picture = industrialArt("lrgcross.png");
-        cross.pivot = {level.layout().centerX, level.layout().centerY};
-        cross.keepAs = "displayImg";
+    def.onBuild.belowGoal += [](LevelScene& level) {
+        RotatingPathPieceDef cross{
+            .picture = industrialArt("lrgcross.png"),
+            .pivot = {level.layout().centerX, level.layout().centerY},
+            .keepAs = "displayImg",
+        };
         rotatingPathPiece(level, cross);
     };
-    def.onStart = [](LevelScene& level) { startPieceSpin(level, level.object("displayImg"), 359, 30000); };
+    def.onStart += [](LevelScene& level) { startPieceSpin(level, level.object("displayImg"), 359, 30000); };
     return def;
 }
 

@@ -10,7 +10,7 @@ namespace game {
 LevelDef industrialLevel22() {
     LevelDef def = industrialPathLevel(22, "Level 22: The Pulverizer", {155, 42}, {155, 415}, {159, 240});
     // Drawn over the hero.
-    def.onBuild.aboveHero = [](LevelScene& level) {
+    def.onBuild.aboveHero += [](LevelScene& level) {
         StaticHazardDef gear;
         gear.picture = industrialArt("medGeara.png");
         gear.position = {160, 147};
@@ -20,7 +20,7 @@ LevelDef industrialLevel22() {
         gear.keepAs = "displayImg2";
         spinningHazard(level, gear);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startHazardSpin(level, {level.object("displayImg")}, HazardSpin{359, 18000, true, ""});
         startHazardSpin(level, {level.object("displayImg2")}, HazardSpin{-359, 20000, true, ""});
     };

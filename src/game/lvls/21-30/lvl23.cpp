@@ -27,16 +27,13 @@ LevelDef industrialLevel23() {
     LevelDef def = industrialPathLevel(23, "Level 23: Switch Board", {57, 59}, {104, 420}, {57, 59});
     def.pathPieces = {startPad(def.heroStart)};
     def.objectKillsOn = false;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Cross& c : kCrosses) {
-            RotatingPathPieceDef cross;
-            cross.picture = industrialArt("medCross.png");
-            cross.pivot = c.pivot;
-            cross.keepAs = c.name;
+            RotatingPathPieceDef cross{.picture = industrialArt("medCross.png"), .pivot = c.pivot, .keepAs = c.name};
             rotatingPathPiece(level, cross);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Cross& c : kCrosses) startPieceSpin(level, level.object(c.name), 359, c.period);
     };
     def.leaveCleanup.will.allTweens = true;

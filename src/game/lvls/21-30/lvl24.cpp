@@ -54,7 +54,7 @@ void swingHammer(LevelScene& level, const Hammer& h) {
 LevelDef industrialLevel24() {
     LevelDef def = industrialPathLevel(24, "Level 24: Hammer and Nails", {45, 414}, {41, 46}, {159, 240});
     def.ownSounds = {"snd/FX/clang1.ogg", "snd/FX/clang2.ogg", "snd/FX/clang3.ogg"};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Hammer& h : kHammers) {
             StaticHazardDef mount;
             mount.picture = industrialArt("hammerA.png");
@@ -70,7 +70,7 @@ LevelDef industrialLevel24() {
             staticHazard(level, arm);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Hammer& h : kHammers) swingHammer(level, h);
     };
     def.leaveCleanup.will.timers = {"delayTimer1", "delayTimer2"};

@@ -8,14 +8,14 @@ namespace game {
 
 LevelDef industrialLevel25() {
     LevelDef def = industrialPathLevel(25, "Level 25: The Engine Room", {155, 42}, {234, 410}, {159, 240});
-    def.onBuild.aboveHero = [](LevelScene& level) {
+    def.onBuild.aboveHero += [](LevelScene& level) {
         StaticHazardDef gear;
         gear.picture = industrialArt("gear.png");
         gear.position = {-38, 242};
         gear.keepAs = "displayImg";
         spinningHazard(level, gear);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startHazardSpin(level, {level.object("displayImg")}, HazardSpin{359, 90000, true, ""});
     };
     def.leaveCleanup.will.allTweens = true;

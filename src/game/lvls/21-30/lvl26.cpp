@@ -40,18 +40,19 @@ void slideSaw(LevelScene& level, const Saw& saw) {
 LevelDef industrialLevel26() {
     LevelDef def = industrialPathLevel(26, "Level 26: Tablesaw", {30, 100}, {294, 352}, {160, 240});
     // Below the walkway: the saws slide in under it.
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         for (const Saw& saw : kSaws) {
-            StaticHazardDef s;
-            s.sheet = eng::ImageSheet{industrialArt("sawSprite.png"), 434, 83, 2};
-            s.sequences = {eng::Sequence{"buzz", 1, 2, 70, 0}};
-            s.shape = HazardShape::box;
-            s.position = {kParkedX, saw.y};
-            s.keepAs = saw.name;
+            StaticHazardDef s{
+                .sheet = eng::ImageSheet{industrialArt("sawSprite.png"), 434, 83, 2},
+                .sequences = {eng::Sequence{"buzz", 1, 2, 70, 0}},
+                .position = {kParkedX, saw.y},
+                .shape = HazardShape::box,
+                .keepAs = saw.name,
+            };
             staticHazard(level, s);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Saw& saw : kSaws) slideSaw(level, saw);
         for (const Saw& saw : kSaws)
             if (auto* sprite = dynamic_cast<eng::Sprite*>(level.object(saw.name))) sprite->play();

@@ -27,7 +27,7 @@ constexpr float kLowestY = 110;
 
 LevelDef industrialLevel27() {
     LevelDef def = industrialPathLevel(27, "Level 27: Conveyor Belt", {73, 132}, {267, 372}, {160, 240});
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef zone;
         zone.picture = industrialArt("lvl29.png");
         zone.size = Size2{241, 275};
@@ -44,7 +44,7 @@ LevelDef industrialLevel27() {
             staticHazard(level, bar);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Smasher& s : kSmashers) {
             TweenLeg drop;
             drop.to.y = kLowestY;

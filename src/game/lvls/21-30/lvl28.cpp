@@ -45,12 +45,13 @@ void clockTick(LevelScene& level) {
 LevelDef industrialLevel28() {
     LevelDef def = industrialPathLevel(28, "Level 28: Clockwork", {50, 427}, {23, 259}, {50, 427});
     def.pathPieces = {startPad(def.heroStart)};
-    def.onBuild.belowGoal = [](LevelScene& level) {
-        RotatingPathPieceDef hand;
-        hand.picture = industrialArt("lrgLine.png");
-        hand.pivot = {level.layout().centerX, level.layout().centerY};
-        hand.rotation = -80;
-        hand.keepAs = "displayImg";
+    def.onBuild.belowGoal += [](LevelScene& level) {
+        RotatingPathPieceDef hand{
+            .picture = industrialArt("lrgLine.png"),
+            .pivot = {level.layout().centerX, level.layout().centerY},
+            .rotation = -80,
+            .keepAs = "displayImg",
+        };
         rotatingPathPiece(level, hand);
         // Built gear to gear6: the hub goes last, over the hand.
         for (const char* name : {"gear", "gear2", "gear3", "gear4", "gear5", "gear6"}) {
@@ -64,7 +65,7 @@ LevelDef industrialLevel28() {
             }
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startPieceSpin(level, level.object("displayImg"), kHandTurn, kHandPeriod);
         clockTick(level);
     };

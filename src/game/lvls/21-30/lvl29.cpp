@@ -28,10 +28,7 @@ struct MachineState {
 };
 
 LeverSwitchDef lever() {
-    LeverSwitchDef def;
-    def.foot = {210, 106};
-    def.restAngle = 50;
-    def.baseBody = true;
+    LeverSwitchDef def{.foot = {210, 106}, .restAngle = 50, .baseBody = true};
     return def;
 }
 
@@ -66,7 +63,7 @@ LevelDef industrialLevel29() {
     def.contactBranches = {leverBranch(lever(), [](LevelScene& level, const eng::CollisionEvent&) {
         throwSwitch(level);
     })};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef gate;
         gate.picture = industrialArt("smlGear.png");
         gate.position = {20, 161};
@@ -84,7 +81,7 @@ LevelDef industrialLevel29() {
             spinningHazard(level, wheel);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Wheel& w : kWheels)
             startHazardSpin(level, {level.object(w.name)}, HazardSpin{359, w.period, false, "wheelRotate"});
     };

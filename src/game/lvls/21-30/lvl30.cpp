@@ -29,9 +29,7 @@ void launchGear(LevelScene& level, eng::DisplayObject* gear) {
 }
 
 BossProjectilesDef dropGears() {
-    BossProjectilesDef drop;
-    drop.periodMs = 500;
-    drop.gated = true;
+    BossProjectilesDef drop{.periodMs = 500, .gated = true};
     drop.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
         eng::Image* gear = level.engine->display.newImage(level.group(), industrialArt("smlGear.png"), 35, 36);
         const float scale = static_cast<float>(level.engine->random.range(4, 9)) / 10;
@@ -64,7 +62,7 @@ void bossPatrol(LevelScene& level) {
         leg->timeRange = std::pair{4000, 7500};
         leg->easing = eng::Ease::InOutSine;
     }
-    tweenLoop(*level.engine, TweenLoopDef{level.object("spikeBall"), {left, right}, "", 0});
+    tweenLoop(*level.engine, TweenLoopDef{bossFigure(level), {left, right}, "", 0});
 }
 
 }  // namespace
@@ -78,16 +76,17 @@ LevelDef industrialLevel30() {
     def.heroStart = {70, 430};
     def.flowerPosition = eng::Vec2{40, 40};
 
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         barrier(level, -104, "barrierImg");
         barrier(level, 407, "barrierImg2");
-        BossFigureDef boss;
-        boss.body = BossBody::staticCircle;
-        boss.radius = 25;
-        boss.start = {283, 103};
-        boss.hatPicture = industrialArt("hat.png");
-        boss.hatSize = {78, 89};
-        boss.hatOffset = {-10, -50};
+        BossFigureDef boss{
+            .body = BossBody::staticCircle,
+            .radius = 25,
+            .start = {283, 103},
+            .hatPicture = industrialArt("hat.png"),
+            .hatSize = {78, 89},
+            .hatOffset = {-10, -50},
+        };
         evilTwinBoss(level, boss);
         StaticHazardDef gear;
         gear.picture = industrialArt("medGeara.png");
@@ -95,19 +94,19 @@ LevelDef industrialLevel30() {
         gear.keepAs = "gear";
         spinningHazard(level, gear);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startBossProjectiles(level, dropGears());
-        spinLoop(level.engine->tweens, level.object("spikeBall"), 359, 3000);
+        spinLoop(level.engine->tweens, bossFigure(level), 359, 3000);
         bossPatrol(level);
         hatChain(level, {-5, 0}, /*xOnly=*/true);
         startHazardSpin(level, {level.object("gear")}, HazardSpin{359, 18000, false, ""});
     };
-    def.onWin = [](LevelScene& level) {
+    def.onWin += [](LevelScene& level) {
         stopBossFire(level);
         if (level.hero() && level.hero()->body) level.hero()->body->setGravityScale(0);
     };
-    def.onDeath = stopBossFire;
-    def.leaveCleanup.will.extra = stopBossAttack;
+    def.onDeath += stopBossFire;
+    def.leaveCleanup.will.extra += stopBossAttack;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

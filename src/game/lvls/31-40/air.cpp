@@ -7,13 +7,14 @@ namespace game {
 std::string airArt(const char* file) { return std::string("Images/lvlImages/bar/Air/") + file; }
 
 LevelDef airPathLevel(int n, const char* title, char overlayLetter, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
-    def.overlayImage = std::string("Images/lvlRand/Air/") + overlayLetter + ".png";
-    def.overlayAlpha = 0.1f;
+    LevelDef def{
+        .levelNumber = n,
+        .titleString = title,
+        .overlayImage = std::string("Images/lvlRand/Air/") + overlayLetter + ".png",
+        .overlayAlpha = 0.1f,
+        .heroStart = heroStart,
+        .flowerPosition = flower,
+    };
     // Flyers and rotors keep going while the hero falls.
     def.deathClearsGameOn = false;
     def.leaveCleanup.will.allTweens = true;

@@ -9,11 +9,11 @@ namespace game {
 LevelDef airLevel31() {
     LevelDef def = airPathLevel(31, "Level 31: Cumulus", 'a', {225, 109}, {54, 150});
     // Drawn over the hero.
-    def.onBuild.aboveHero = [](LevelScene& level) {
+    def.onBuild.aboveHero += [](LevelScene& level) {
         spikeFlyer(level, {185, 162}, "flyer1");
         spikeFlyer(level, {46, 190}, "flyer2");
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         const eng::Ease e = eng::Ease::InOutSine;
         flyerLoop(level, level.object("flyer1"), {{{228, 358}, 4000, e}, {{38, 288}, 5000, e}, {{185, 162}, 5000, e}});
         flyerLoop(level, level.object("flyer2"), {{{165, 372}, 4000, e}, {{46, 190}, 5000, e}});

@@ -37,17 +37,18 @@ LevelDef airLevel32() {
     // The shaft is only drawn: the floor and the platform are the path.
     def.pathPieces.front().position = eng::Vec2{160, 215};
     def.pathPieces.front().body = PathBody::none;
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         propellerCup(level, CupForm::lift);
         cupFloor(level, CupForm::lift);
-        ExtraPathPieceDef platform;
-        platform.picture = airArt("dottedPlatform.png");
-        platform.traceFrom = airArt("dottedPlatform.png");
-        platform.position = {160, 385};
+        ExtraPathPieceDef platform{
+            .picture = airArt("dottedPlatform.png"),
+            .traceFrom = airArt("dottedPlatform.png"),
+            .position = {160, 385},
+        };
         platform.keepAs = "platform";
         extraPathPiece(level, platform);
     };
-    def.onStart = liftLoop;
+    def.onStart += liftLoop;
     return def;
 }
 

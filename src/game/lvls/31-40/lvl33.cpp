@@ -22,9 +22,7 @@ void routeTwo(LevelScene& level) {
 }
 
 LeverSwitchDef lever() {
-    LeverSwitchDef l;
-    l.foot = {268, 111};
-    l.restAngle = -50;
+    LeverSwitchDef l{.foot = {268, 111}, .restAngle = -50};
     return l;
 }
 
@@ -41,8 +39,8 @@ LevelDef airLevel33() {
     rider.holder = "rider";
     def.pathPieces = {fixed1, fixed2, rider};
     // Below every path piece.
-    def.onBuild.belowPath = [](LevelScene& level) { carrierPlatform(level, {60, 150}, "fly", "carrier"); };
-    def.onBuild.belowGoal = [](LevelScene& level) { leverSwitch(level, lever()); };
+    def.onBuild.belowPath += [](LevelScene& level) { carrierPlatform(level, {60, 150}, "fly", "carrier"); };
+    def.onBuild.belowGoal += [](LevelScene& level) { leverSwitch(level, lever()); };
     // Both ends of a touch send the carrier on the second route from where it is.
     def.contactBranches = {leverBranch(lever(), [](LevelScene& level, const eng::CollisionEvent&) {
         level.engine->tweens.cancelTag("phaseOne");
@@ -51,7 +49,7 @@ LevelDef airLevel33() {
         turnTo(level, level.object("switch"), 50, 1500);
         playSwitchSound(level);
     })};
-    def.onStart = routeOne;
+    def.onStart += routeOne;
     return def;
 }
 

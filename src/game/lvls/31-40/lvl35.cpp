@@ -85,30 +85,32 @@ LevelDef airLevel35() {
     def.pathPieces.front().position = eng::Vec2{160, 140};
     // A death ends the play at once: the stream stops with it.
     def.deathClearsGameOn = true;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         buildFan(level);
         carrierPlatform(level, {257, 439}, "prop", "carrier");
-        ExtraPathPieceDef platform;
-        platform.picture = airArt("dottedPlatform.png");
-        platform.traceFrom = airArt("dottedPlatformUL.png");
-        platform.position = {257, 439 - kRiderLift};
-        platform.keepAs = "levelImage3";
+        ExtraPathPieceDef platform{
+            .picture = airArt("dottedPlatform.png"),
+            .traceFrom = airArt("dottedPlatformUL.png"),
+            .position = {257, 439 - kRiderLift},
+            .keepAs = "levelImage3",
+        };
         extraPathPiece(level, platform);
     };
     def.extraCollisionListeners = {{"fan", onFanCollision}};
     // Inside the stream is neither lethal nor path.
-    ContactBranch stream;
-    stream.tag = "fan";
-    stream.place = BranchPlace::afterObjectKills;
-    stream.action = [](LevelScene&, const eng::CollisionEvent&) {};
+    ContactBranch stream{
+        .tag = "fan",
+        .place = BranchPlace::afterObjectKills,
+        .action = [](LevelScene&, const eng::CollisionEvent&) {},
+    };
     def.contactBranches = {stream};
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         fanSweep(level);
         fanShuttle(level);
     };
-    def.onDeath = fanOff;
+    def.onDeath += fanOff;
     def.leaveCleanup.will.timers = {kBlowTimer};
-    def.leaveCleanup.will.extra = fanOff;
+    def.leaveCleanup.will.extra += fanOff;
     return def;
 }
 

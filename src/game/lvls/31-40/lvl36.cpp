@@ -28,7 +28,7 @@ LevelDef airLevel36() {
     def.titleImageSize = {380, 520};
     def.traceCoarseness = 3;
     // Drawn over the hero.
-    def.onBuild.aboveHero = [](LevelScene& level) {
+    def.onBuild.aboveHero += [](LevelScene& level) {
         for (const Rotor& r : kRotors) {
             StaticHazardDef rotor;
             rotor.picture = airArt("millA.png");
@@ -37,7 +37,7 @@ LevelDef airLevel36() {
             spinningHazard(level, rotor);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (const Rotor& r : kRotors) startHazardSpin(level, {level.object(r.name)}, HazardSpin{r.turn, r.period, true, ""});
     };
     return def;

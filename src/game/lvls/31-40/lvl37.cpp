@@ -33,15 +33,13 @@ LevelDef airLevel37() {
         rider.holder = s.rider;
         def.pathPieces.push_back(rider);
     }
-    PathPiece fixed;
-    fixed.position = eng::Vec2{30, 80};
-    fixed.holder = "levelImage4";
+    PathPiece fixed{.position = eng::Vec2{30, 80}, .holder = "levelImage4"};
     def.pathPieces.push_back(fixed);
     // Below every path piece.
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         for (const Shuttle& s : kShuttles) carrierPlatform(level, s.home, "fly", s.carrier);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         for (int i = 2; i >= 0; --i) {
             const Shuttle& s = kShuttles[i];
             carrierRoute(level, {level.object(s.carrier), level.object(s.rider)}, {s.first, s.second},

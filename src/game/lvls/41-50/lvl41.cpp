@@ -10,7 +10,7 @@ LevelDef rocksLevel41() {
     def.overlayAlpha = 0.8f;
     def.dimCopyOversize.reset();
     def.leaveCleanup.will.allTweens = false;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {271, 92}},
                           {"imgb", 'b', {153, 162}},
                           {"imgc", 'c', {34, 261}},

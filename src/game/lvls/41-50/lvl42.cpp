@@ -14,16 +14,15 @@ FallingRockTrapDef trap() { return {"rockFall", {94, 297}, 10, {{"imga", 110, 29
 
 LevelDef rocksLevel42() {
     LevelDef def = rocksPathLevel(42, "Level 42: Deep", {47, 134}, {249, 394});
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {44, 204}},
                           {"imga2", 'a', {210, 133}, -84},
                           {"imga3", 'a', {282, 244}, -84},
                           {"imge", 'e', {97, 35}},
                           {"imgi", 'i', {118, 328}},
                           {"imgk", 'k', {58, 372}}});
-        fallingRockTrap(level, trap());
     };
-    def.contactBranches.push_back(fallingRockBranch(trap()));
+    addFallingRockTrap(def, trap());
     return def;
 }
 

@@ -16,7 +16,7 @@ LeverSwitchDef lever() { return caveLever({244, 99}, -56, {}, 6); }
 
 LevelDef rocksLevel43() {
     LevelDef def = rocksPathLevel(43, "Level 43: Choices", {114, 419}, {280, 401});
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {29, 58}, 90},
                           {"imga2", 'a', {175, 366}},
                           {"imgb", 'b', {283, 395}},

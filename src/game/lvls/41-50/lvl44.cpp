@@ -23,16 +23,15 @@ LevelDef rocksLevel44() {
     LevelDef def = rocksPathLevel(44, "Level 44: Rock Slide", {39, 63}, {282, 400});
     def.overlayImage = "Images/lvlRand/Cave/b.png";
     def.overlayAlpha = 0.6f;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {231, 189}},
                           {"imgb", 'b', {192, 355}},
                           {"imgd", 'd', {101, 216}},
                           {"imgf", 'f', {140, 17}},
                           {"imgg", 'g', {-37, 318}},
                           {"imgi", 'i', {160, 200}}});
-        fallingRockTrap(level, trap());
     };
-    def.contactBranches.push_back(fallingRockBranch(trap()));
+    addFallingRockTrap(def, trap());
     return def;
 }
 

@@ -10,19 +10,20 @@ namespace game {
 namespace {
 
 TripPointDef trap() {
-    TripPointDef t;
-    t.position = {129, 256};
-    t.radius = 20;
-    t.tag = "rockFall";
-    t.place = BranchPlace::beforeObjectKills;
-    t.once = true;
+    TripPointDef t{
+        .position = {129, 256},
+        .radius = 20,
+        .tag = "rockFall",
+        .place = BranchPlace::beforeObjectKills,
+        .once = true,
+    };
     return t;
 }
 
 // The fuse burns; at the blast the rock is thrown straight down, out of the
 // playfield, over the blast's 600 ms.
 void lightCharge(LevelScene& level) {
-    auto* charge = static_cast<eng::Sprite*>(level.object("charge"));
+    auto* charge = level.objectAs<eng::Sprite>("charge");
     if (!charge) return;
     lightFuse(level, charge);
     startFuseTimer(level, charge);
@@ -38,7 +39,7 @@ void lightCharge(LevelScene& level) {
 LevelDef rocksLevel45() {
     LevelDef def = rocksPathLevel(45, "Level 45: A Miner's Crime", {286, 102}, {295, 366});
     def.ownSounds = {kWickSound, kExplosionSound};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         makeBlastingCharge(level, {87, 325}, "charge");
         caveRocks(level, {{"imga", 'a', {120, -7}},
                           {"imga2", 'a', {193, -250}},
@@ -51,10 +52,8 @@ LevelDef rocksLevel45() {
                           {"imgi", 'i', {145, 160}},
                           {"imgk", 'k', {12, 282}},
                           {"imgl", 'l', {311, 19}}});
-        tripPoint(level, trap());
     };
-    def.contactBranches.push_back(
-        tripBranch(trap(), [](LevelScene& level, const eng::CollisionEvent&) { lightCharge(level); }));
+    addTripPoint(def, trap(), [](LevelScene& level, const eng::CollisionEvent&) { lightCharge(level); });
     // The fuse, the wick and the rock's pending throw go with the level.
     CleanupStep leave = chargeCleanup();
     leave.allTweens = true;

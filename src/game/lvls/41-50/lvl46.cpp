@@ -18,7 +18,7 @@ LeverSwitchDef lever() { return caveLever({26, 62}, 50, {3, 0}); }
 LevelDef rocksLevel46() {
     LevelDef def = rocksPathLevel(46, "Level 46: Hidden", {12, 210}, {46, 418});
     def.pathPieces.front().position = eng::Vec2{160, 260};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imgf", 'f', {196, 450}},
                           {"imgf2", 'f', {35, 315}},
                           {"imgg", 'g', {336, 179}},

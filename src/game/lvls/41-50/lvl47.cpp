@@ -27,13 +27,8 @@ void pickaxeSwing(LevelScene& level) {
     TweenLoopDef swing;
     swing.object = level.object("pickaxe");
     if (!swing.object) return;
-    TweenLeg blow;
-    blow.to = {79, 380, -80};
-    blow.delay = 2000;
-    blow.time = 200;
-    TweenLeg back;
-    back.to = {108, 375, 0};
-    back.time = 1000;
+    TweenLeg blow{.to = {79, 380, -80}, .time = 200, .delay = 2000};
+    TweenLeg back{.to = {108, 375, 0}, .time = 1000};
     back.onIssue.push_back({LegAction::Kind::playSound, level.sound(kClangSound)});
     swing.legs = {blow, back};
     tweenLoop(*level.engine, swing);
@@ -46,7 +41,7 @@ LevelDef rocksLevel47() {
     def.ownSounds = {kClangSound};
     def.overlayImage = "Images/lvlRand/Cave/c.png";
     def.overlayAlpha = 0.8f;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {158, 28}, 90},
                           {"imgb", 'b', {219, 274}},
                           {"imgc", 'c', {-22, 411}},
@@ -57,10 +52,7 @@ LevelDef rocksLevel47() {
                           {"imgl", 'l', {78, 166}}});
         buildPickaxe(level);
     };
-    def.onStart = [](LevelScene& level) {
-        pickaxeSwing(level);
-        spotlightFollower(level);
-    };
+    def.onStart += pickaxeSwing;  // after the world's spotlight
     return def;
 }
 

@@ -17,7 +17,7 @@ TimedBarrierDef barrier() { return {"barrierImg", {31, 488}, {-69, 565}, 50, -50
 
 LevelDef rocksLevel48() {
     LevelDef def = rocksPathLevel(48, "Level 48: Secret Opening", {34, 39}, {257, 440});
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef bar;
         bar.picture = "Images/lvlImages/bar/Desert/barrier.png";
         bar.position = barrier().closed;

@@ -20,7 +20,7 @@ LevelDef rocksLevel49() {
     LevelDef def = rocksPathLevel(49, "Level 49: Unstable Ground", {18, 48}, {22, 223});
     def.overlayImage = "Images/lvlRand/Cave/d.png";
     def.overlayAlpha = 0.8f;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {94, 33}},
                           {"imga2", 'a', {87, 460}},
                           {"imga3", 'a', {243, 486}},
@@ -30,9 +30,8 @@ LevelDef rocksLevel49() {
                           {"imgc", 'c', {-18, 141}},
                           {"imgc2", 'c', {357, 193}},
                           {"imgd", 'd', {226, 106}}});
-        for (const FallingRockTrapDef& t : traps()) fallingRockTrap(level, t);
     };
-    for (const FallingRockTrapDef& t : traps()) def.contactBranches.push_back(fallingRockBranch(t));
+    for (const FallingRockTrapDef& t : traps()) addFallingRockTrap(def, t);
     return def;
 }
 

@@ -33,7 +33,7 @@ constexpr std::array<MoleLeg, 9> kMoleRoute{{{{227, 163}, 5000},
 constexpr float kLastLegMs = 10000;
 
 void moleLeg(LevelScene& level, size_t k) {
-    eng::DisplayObject* mole = level.object("spikeBall");
+    eng::DisplayObject* mole = bossFigure(level);
     eng::DisplayObject* hero = level.hero();
     if (!mole || !hero) return;
     eng::TweenProps p;
@@ -53,11 +53,11 @@ void moleLeg(LevelScene& level, size_t k) {
 
 // The helmet floats above the darkness, so the player sees where the Mole is.
 void makeHat(LevelScene& level) {
-    eng::DisplayObject* mole = level.object("spikeBall");
+    eng::DisplayObject* mole = bossFigure(level);
     eng::Image* hat = level.engine->display.newImage(&level.engine->display.floating(), kMoleHat, 76, 60);
     hat->x = mole ? mole->x : kMoleStart.x;
     hat->y = (mole ? mole->y : kMoleStart.y) - 25;
-    level.keep("bossHat", hat);
+    level.keep(kBossHat, hat);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ LevelDef rocksLevel50() {
     def.overlayAlpha = 0.18f;
     def.heroStart = {236, 448};
     def.flowerPosition = eng::Vec2{39, 31};
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         caveRocks(level, {{"imga", 'a', {133, 122}},
                           {"imga2", 'a', {24, 321}},
                           {"imga3", 'a', {39, 447}},
@@ -86,21 +86,18 @@ LevelDef rocksLevel50() {
                           {"imgc", 'c', {-18, 143}},
                           {"imgd", 'd', {140, 427}},
                           {"imgi", 'i', {301, 135}}});
-        BossFigureDef mole;
-        mole.body = BossBody::staticCircle;
-        mole.radius = 30;
-        mole.start = kMoleStart;
+        BossFigureDef mole{.body = BossBody::staticCircle, .radius = 30, .start = kMoleStart};
         evilTwinBoss(level, mole);
     };
-    def.onBuild.aboveHero = heroSpotlight;
-    def.onShowWill = makeHat;
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.aboveHero += heroSpotlight;
+    def.onShowWill += makeHat;
+    def.onStart += [](LevelScene& level) {
         moleLeg(level, 0);
         hatChain(level, {0, -20});
         spotlightFollower(level);
     };
     def.leaveCleanup.will.allTweens = true;
-    def.leaveCleanup.will.removeObjects = {"spikeBall", "bossHat"};
+    def.leaveCleanup.will.removeObjects = {kBossFigure, kBossHat};
     return def;
 }
 

@@ -7,17 +7,18 @@
 namespace game {
 
 LevelDef rocksPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.titleTextGrey = 0.9f;
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
-    def.traceCoarseness = n <= 43 ? 2 : 4;
-    def.floatingHud = true;
-    def.deathClearsGameOn = false;
-    def.onBuild.aboveHero = heroSpotlight;
-    def.onStart = spotlightFollower;
+    LevelDef def{
+        .levelNumber = n,
+        .titleString = title,
+        .titleTextGrey = 0.9f,
+        .heroStart = heroStart,
+        .flowerPosition = flower,
+        .traceCoarseness = n <= 43 ? 2 : 4,
+        .deathClearsGameOn = false,
+        .floatingHud = true,
+    };
+    def.onBuild.aboveHero += heroSpotlight;
+    def.onStart += spotlightFollower;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

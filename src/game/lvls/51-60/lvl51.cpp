@@ -43,9 +43,10 @@ void throwAxe(LevelScene& level, const AxeLane& lane) {
 }
 
 void addLane(LevelDef& def, const AxeLane& lane) {
-    TimedSpawnerDef spawner;
-    spawner.spawn = [&lane](LevelScene& level) { throwAxe(level, lane); };
-    spawner.randomPeriod = lane.period;
+    TimedSpawnerDef spawner{
+        .spawn = [&lane](LevelScene& level) { throwAxe(level, lane); },
+        .randomPeriod = lane.period,
+    };
     spawner.handle = lane.handle;
     addTimedSpawner(def, spawner);
 }
@@ -56,7 +57,7 @@ LevelDef woodsLevel51() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = woodsPathLevel(51, "Level 51: Swift Axes", "b", 0.07f, {270, 370}, {306, 45},
                                   {s.centerX, s.centerY - 15});
-    def.onBuild.belowGoal = [](LevelScene& level) { traceOnce(level, axePicture()); };
+    def.onBuild.belowGoal += [](LevelScene& level) { traceOnce(level, axePicture()); };
     addLane(def, kLowLane);
     addLane(def, kHighLane);
     return def;

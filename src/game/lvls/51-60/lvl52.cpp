@@ -46,9 +46,7 @@ void spinSwords(LevelScene& level) {
     eng::DisplayObject* high = level.object("displayImg");
     eng::DisplayObject* low = level.object("displayImg1");
     if (!high || !low) return;
-    SpinLoopDef spin;
-    spin.parts = {SpinPart{high, 359}, SpinPart{low, 359}};
-    spin.period = kSpinMs;
+    SpinLoopDef spin{.parts = {SpinPart{high, 359}, SpinPart{low, 359}}, .period = kSpinMs};
     spinLoop(level.engine->tweens, spin);
 }
 
@@ -58,8 +56,8 @@ LevelDef woodsLevel52() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = woodsPathLevel(52, "Level 52: Galatine", "c", 0.1f, {279, 284}, {183, 381},
                                   {s.centerX, s.centerY - 15});
-    def.onBuild.belowGoal = buildSwords;
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.belowGoal += buildSwords;
+    def.onStart += [](LevelScene& level) {
         shuttleSwords(level);
         spinSwords(level);
     };

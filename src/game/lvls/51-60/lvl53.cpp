@@ -27,9 +27,7 @@ constexpr float kSwingMs = 1500;
 constexpr float kOpenForMs = 12000;
 
 LeverSwitchDef gateLever() {
-    LeverSwitchDef lever;
-    lever.foot = {256, 57};
-    lever.restAngle = kLeverClosed;
+    LeverSwitchDef lever{.foot = {256, 57}, .restAngle = kLeverClosed};
     return lever;
 }
 
@@ -64,7 +62,7 @@ void openGate(LevelScene& level, const eng::CollisionEvent&) {
 
 LevelDef woodsLevel53() {
     LevelDef def = woodsPathLevel(53, "Level 53: Knight's Watch", "d", 0.08f, {46, 66}, {238, 409}, {160, 240});
-    def.onBuild.aboveHero = buildGate;
+    def.onBuild.aboveHero += buildGate;
     def.contactBranches = {leverBranch(gateLever(), openGate)};
     def.leaveCleanup.will.allTweens = true;
     return def;

@@ -37,8 +37,8 @@ void swingChain(LevelScene& level) {
 
 LevelDef woodsLevel54() {
     LevelDef def = woodsPathLevel(54, "Level 54: Lightening Mace", "e", 0.08f, {20, 242}, {308, 228}, {160, 240});
-    def.onBuild.aboveHero = buildChain;
-    def.onStart = swingChain;
+    def.onBuild.aboveHero += buildChain;
+    def.onStart += swingChain;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

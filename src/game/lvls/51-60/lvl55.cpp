@@ -104,8 +104,8 @@ LevelDef woodsLevel55() {
     LevelDef def = woodsPathLevel(55, "Level 55: Archer's Attack", "f", 0.08f, {30, 90}, {287, 50},
                                   {s.centerX, s.centerY});
     def.ownSounds = {kArrowSound};
-    def.onBuild.belowGoal = buildBows;
-    def.onStart = startVolley;
+    def.onBuild.belowGoal += buildBows;
+    def.onStart += startVolley;
     def.leaveCleanup.will.allTweens = true;
     def.leaveCleanup.will.timers = {"Timer1", "Timer2", "arrow1Timer", "arrow2Timer", "arrow3Timer"};
     def.leaveCleanup.will.removeObjects = {"arrow1", "arrow2", "arrow3"};

@@ -13,11 +13,7 @@ namespace {
 constexpr float kFallMs = 3000;
 
 TripPointDef bridgeTrigger() {
-    TripPointDef trip;
-    trip.position = {172, 221};
-    trip.radius = 10;
-    trip.tag = "trigger";
-    trip.keepAs = "bridgeTrigger";
+    TripPointDef trip{.position = {172, 221}, .radius = 10, .tag = "trigger", .keepAs = "bridgeTrigger"};
     return trip;
 }
 
@@ -29,7 +25,6 @@ void buildBridge(LevelScene& level) {
     bridge.anchor = {0.5f, 1};
     bridge.keepAs = "bridge";
     staticHazard(level, bridge);
-    tripPoint(level, bridgeTrigger());
 }
 
 void dropBridge(LevelScene& level, const eng::CollisionEvent&) {
@@ -44,8 +39,8 @@ void dropBridge(LevelScene& level, const eng::CollisionEvent&) {
 
 LevelDef woodsLevel56() {
     LevelDef def = woodsPathLevel(56, "Level 56: The Seige", "b", 0.08f, {10, 377}, {258, 42}, {110, 205});
-    def.onBuild.belowGoal = buildBridge;
-    def.contactBranches = {tripBranch(bridgeTrigger(), dropBridge)};
+    def.onBuild.belowGoal += buildBridge;
+    addTripPoint(def, bridgeTrigger(), dropBridge);
     return def;
 }
 

@@ -54,8 +54,8 @@ void startShields(LevelScene& level) {
 
 LevelDef woodsLevel57() {
     LevelDef def = woodsPathLevel(57, "Level 57: Shields of Evalach", "g", 0.08f, {85, 158}, {78, 338}, {160, 240});
-    def.onBuild.aboveHero = buildShields;
-    def.onStart = startShields;
+    def.onBuild.aboveHero += buildShields;
+    def.onStart += startShields;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

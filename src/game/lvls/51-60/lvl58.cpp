@@ -88,19 +88,17 @@ void shootArrow(LevelScene& level) {
 LevelDef woodsLevel58() {
     LevelDef def = woodsPathLevel(58, "Level 58: Rickon's Run", "c", 0.08f, {62, 411}, {40, 50}, {160, 240});
     def.ownSounds = {kArrowSound};
-    def.onBuild.belowGoal = buildBow;
-    def.onStart = [](LevelScene& level) {
+    def.onBuild.belowGoal += buildBow;
+    def.onStart += [](LevelScene& level) {
         level.engine->frameListeners.add("trackHero", [&level] { trackHero(level); });
         drawBow(level);
         if (auto* bow = dynamic_cast<eng::Sprite*>(level.object("bow"))) bow->play();
     };
-    TimedSpawnerDef spawner;
-    spawner.spawn = shootArrow;
-    spawner.periodMs = kDrawMs;
+    TimedSpawnerDef spawner{.spawn = shootArrow, .periodMs = kDrawMs};
     spawner.handle = "spawnTimer";
     addTimedSpawner(def, spawner);
     def.leaveCleanup.will.allTweens = true;
-    def.leaveCleanup.will.extra = [](LevelScene& level) { level.engine->frameListeners.remove("trackHero"); };
+    def.leaveCleanup.will.extra += [](LevelScene& level) { level.engine->frameListeners.remove("trackHero"); };
     return def;
 }
 

@@ -24,10 +24,7 @@ void buildHalberd(LevelScene& level) {
 }
 
 TweenLeg leg(LegTarget x, LegTarget y, LegTarget rotation, float ms, std::vector<LegAction> onIssue = {}) {
-    TweenLeg l;
-    l.to = {x, y, rotation};
-    l.time = ms;
-    l.onIssue = std::move(onIssue);
+    TweenLeg l{.to = {x, y, rotation}, .time = ms, .onIssue = std::move(onIssue)};
     return l;
 }
 
@@ -57,11 +54,11 @@ void halberdDance(LevelScene& level) {
 LevelDef woodsLevel59() {
     LevelDef def = woodsPathLevel(59, "Level 59: Guardian at the Gate", "d", 0.08f, {39, 78}, {265, 95}, {160, 240});
     def.ownSounds = {kSwoosh1, kSwoosh2, kSwoosh3};
-    def.onBuild.aboveHero = buildHalberd;
-    def.onStart = halberdDance;
+    def.onBuild.aboveHero += buildHalberd;
+    def.onStart += halberdDance;
     // Everything freezes at a death, the hero's spin too; the core's fall
     // starts after this.
-    def.onDeath = [](LevelScene& level) {
+    def.onDeath += [](LevelScene& level) {
         stopEffects(level);
         level.engine->tweens.cancelAll();
     };

@@ -18,14 +18,15 @@ constexpr float kTickMs = 100;
 
 void buildKnight(LevelScene& level) {
     const eng::ScreenMetrics& s = level.layout();
-    BossFigureDef boss;
-    boss.body = BossBody::dynamicCircle;
-    boss.radius = 20;
-    boss.tag = "";
-    boss.start = {s.viewRight - 50, s.originY + 50};
-    boss.hatPicture = woodsArt("hat.png");
-    boss.hatSize = {70, 74};
-    boss.hatOffset = {0, -10};
+    BossFigureDef boss{
+        .body = BossBody::dynamicCircle,
+        .radius = 20,
+        .tag = "",
+        .start = {s.viewRight - 50, s.originY + 50},
+        .hatPicture = woodsArt("hat.png"),
+        .hatSize = {70, 74},
+        .hatOffset = {0, -10},
+    };
     evilTwinBoss(level, boss);
 
     StaticHazardDef sword;
@@ -39,7 +40,7 @@ void buildKnight(LevelScene& level) {
 
 // The sword keeps to the knight's side as it goes.
 void carrySword(LevelScene& level) {
-    eng::DisplayObject* boss = level.object("spikeBall");
+    eng::DisplayObject* boss = bossFigure(level);
     eng::DisplayObject* sword = level.object("sword");
     if (!boss || !sword) return;
     eng::TweenProps to;
@@ -71,12 +72,9 @@ LevelDef woodsLevel60() {
     def.overlayAlpha = 0.18f;
     def.heroStart = {s.centerX, 430};
     def.flowerPosition = eng::Vec2{s.originX + 50, s.originY + 30};
-    def.onBuild.betweenGoalAndHero = buildKnight;
-    def.onStart = [](LevelScene& level) {
-        BossChaseDef chase;
-        chase.msPer50Points = 1000;
-        chase.hatOffset = {0, -15};
-        chase.eachTick = carrySword;
+    def.onBuild.betweenGoalAndHero += buildKnight;
+    def.onStart += [](LevelScene& level) {
+        BossChaseDef chase{.msPer50Points = 1000, .hatOffset = {0, -15}, .eachTick = carrySword};
         bossChase(level, chase);
         swordSwing(level);
     };

@@ -12,13 +12,14 @@ std::string woodsArt(const char* file) { return std::string(kWoodsArt) + file; }
 
 LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, float overlayAlpha,
                         eng::Vec2 heroStart, eng::Vec2 flower, eng::Vec2 pathAt) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.overlayImage = std::string("Images/lvlRand/Woods/") + overlayLetter + ".png";
-    def.overlayAlpha = overlayAlpha;
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
+    LevelDef def{
+        .levelNumber = n,
+        .titleString = title,
+        .overlayImage = std::string("Images/lvlRand/Woods/") + overlayLetter + ".png",
+        .overlayAlpha = overlayAlpha,
+        .heroStart = heroStart,
+        .flowerPosition = flower,
+    };
     def.pathPieces.front().position = pathAt;
     def.deathClearsGameOn = false;
     return def;

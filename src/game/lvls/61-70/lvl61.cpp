@@ -73,17 +73,18 @@ void touchLever(LevelScene& level, int k) {
 LevelDef academicLevel61() {
     LevelDef def = academicPuzzleLevel(61, "Level 61: Sophisticated Switches", {80, 210}, {160, 222}, {160, 240},
                                        0.5f);
-    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p61.png", {320, 480}, {160, 250}); };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p61.png", {320, 480}, {160, 250}); };
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {160, 240});
         for (int k = 1; k <= 4; ++k) puzzleLever(level, {k, kLevers[k - 1][1], kLevers[k - 1][0]});
     };
     // Matched by identity: every lever contact, at both ends, is the lever's
     // and never a path contact.
     for (int k = 1; k <= 4; ++k) {
-        ContactBranch b;
-        b.object = puzzleLeverName(k);
-        b.action = [k](LevelScene& level, const eng::CollisionEvent&) { touchLever(level, k); };
+        ContactBranch b{
+            .object = puzzleLeverName(k),
+            .action = [k](LevelScene& level, const eng::CollisionEvent&) { touchLever(level, k); },
+        };
         def.contactBranches.push_back(b);
     }
     def.leaveCleanup.will.allTweens = true;

@@ -60,19 +60,20 @@ void pressLever(LevelScene& level, int n) {
 LevelDef academicLevel62() {
     LevelDef def = academicPuzzleLevel(62, "Level 62: Perplexing Patterns", {59, 210}, {155, 408}, {160, 290}, 0.5f);
     def.dispatchForm = DispatchForm::pathFirst;
-    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p62.png", {320, 480}, {160, 290}); };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p62.png", {320, 480}, {160, 290}); };
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {157, 423});
         for (int k = 1; k <= 5; ++k)
             puzzleLever(level, {k, {kLeverX[k - 1], kRowY}, {kBaseX[k - 1], kRowY}, 0.8f});
     };
     // After the whole dispatch: a lever contact is a path contact too.
     for (int k = 1; k <= 5; ++k) {
-        ContactBranch b;
-        b.object = puzzleLeverName(k);
-        b.phase = BranchPhase::beganOnly;
-        b.place = BranchPlace::afterDispatch;
-        b.action = [k](LevelScene& level, const eng::CollisionEvent&) { pressLever(level, k); };
+        ContactBranch b{
+            .object = puzzleLeverName(k),
+            .phase = BranchPhase::beganOnly,
+            .place = BranchPlace::afterDispatch,
+            .action = [k](LevelScene& level, const eng::CollisionEvent&) { pressLever(level, k); },
+        };
         def.contactBranches.push_back(b);
     }
     def.leaveCleanup.will.allTweens = true;

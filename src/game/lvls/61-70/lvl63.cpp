@@ -88,7 +88,7 @@ void stepTile(LevelScene& level, const TileKnob& k) {
 LevelDef academicLevel63() {
     LevelDef def = academicPuzzleLevel(63, "Level 63: Quirky Quandry", {260, 120}, {15, 406}, {160, 240}, 0.2f);
     freePlay(def, /*keepPathBody=*/true);
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {15, 426});
         puzzlePicture(level, "lvl32Puz.png", {320, 400}, {160, 190});
         for (const TileKnob& k : tileKnobs()) knobControl(level, k.knob);

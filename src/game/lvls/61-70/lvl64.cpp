@@ -19,12 +19,13 @@ struct Waypoints {
 };
 
 TripPointDef mark(int k) {
-    TripPointDef def;
-    def.position = kMarks[k - 1];
-    def.radius = 5;
-    def.tag = "sensor" + std::to_string(k);
-    def.place = BranchPlace::beforeObjectKills;
-    def.once = false;
+    TripPointDef def{
+        .position = kMarks[k - 1],
+        .radius = 5,
+        .tag = "sensor" + std::to_string(k),
+        .place = BranchPlace::beforeObjectKills,
+        .once = false,
+    };
     return def;
 }
 
@@ -41,14 +42,10 @@ LevelDef academicLevel64() {
     LevelDef def = academicPuzzleLevel(64, "Level 64: Abstruse Abberation", {159, 67}, {159, 437}, {160, 240}, 0.5f);
     freePlay(def);
     def.titleTextY = 370;
-    def.onBuild.belowPath = [](LevelScene& level) { puzzlePicture(level, "p64.png", {320, 480}, {160, 240}); };
-    def.onBuild.belowGoal = [](LevelScene& level) {
-        for (int k = 1; k <= 5; ++k) tripPoint(level, mark(k));
-        coverBox(level, {159, 455});
-    };
+    def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p64.png", {320, 480}, {160, 240}); };
     for (int k = 1; k <= 5; ++k)
-        def.contactBranches.push_back(
-            tripBranch(mark(k), [k](LevelScene& level, const eng::CollisionEvent&) { reachWaypoint(level, k); }));
+        addTripPoint(def, mark(k), [k](LevelScene& level, const eng::CollisionEvent&) { reachWaypoint(level, k); });
+    def.onBuild.belowGoal += [](LevelScene& level) { coverBox(level, {159, 455}); };
     return def;
 }
 

@@ -23,7 +23,7 @@ LightGridDef lamps() {
 LevelDef academicLevel65() {
     LevelDef def = academicPuzzleLevel(65, "Level 65: Toilsome Test", {159, 67}, {159, 415}, {160, 240}, 0.2f);
     freePlay(def);
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         lightGrid(level, lamps());
         coverBox(level, {159, 435});
     };

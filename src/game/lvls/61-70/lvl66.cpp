@@ -70,7 +70,7 @@ void hand(LevelScene& level, const char* name, float length) {
 LevelDef academicLevel66() {
     LevelDef def = academicPuzzleLevel(66, "Level 66: Strenuous Solution", {129, 240}, {129, 390}, {72, 266}, 0.5f);
     def.dispatchForm = DispatchForm::pathFirst;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {129, 406});
         puzzlePicture(level, "p4.png", {82, 164}, {234, 128});
         for (const HandKnob& k : handKnobs()) knobControl(level, k.knob);

@@ -45,7 +45,7 @@ LevelDef academicLevel67() {
     def.flowerPosition.reset();
     def.goalObject = "realFlower";
     def.dispatchForm = DispatchForm::pathFirst;
-    def.onBuild.belowGoal = buildFlowers;
+    def.onBuild.belowGoal += buildFlowers;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

@@ -64,7 +64,7 @@ void numberText(LevelScene& level, int side, float x) {
 LevelDef academicLevel68() {
     LevelDef def = academicPuzzleLevel(68, "Level 68: Entangled Enigma", {250, 130}, {250, 425}, {160, 270}, 0.2f);
     freePlay(def, /*keepPathBody=*/true);
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {250, 440});
         puzzlePicture(level, "p68.png", {283, 392}, {160, 240});
         for (const Dial& d : dials()) knobControl(level, d.knob);

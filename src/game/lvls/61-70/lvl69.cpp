@@ -24,10 +24,10 @@ LightGridDef lamps() {
 LevelDef academicLevel69() {
     LevelDef def = academicPuzzleLevel(69, "Level 69: Bewildering Buttons", {159, 67}, {42, 330}, {160, 240}, 0.3f);
     freePlay(def);
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         level.keep("puzzle", puzzlePicture(level, "p69.png", {320, 480}, {160, 240}));
     };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         lightGrid(level, lamps());
         coverBox(level, {44, 348});
     };

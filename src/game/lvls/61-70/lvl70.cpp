@@ -42,7 +42,7 @@ eng::TweenProps rotationTo(float angle) {
 void bossPatrol(LevelScene& level) {
     constexpr std::pair<float, float> kLegs[] = {{142, 2000}, {265, 2000}, {142, 2000},
                                                  {265, 2000}, {142, 2000}, {10, 1500}};
-    TweenLoopDef loop{level.object("spikeBall"), {}, "wobiTransition", 0};
+    TweenLoopDef loop{bossFigure(level), {}, "wobiTransition", 0};
     for (auto [x, ms] : kLegs) {
         TweenLeg leg;
         leg.to.x = x;
@@ -53,7 +53,7 @@ void bossPatrol(LevelScene& level) {
     tweenLoop(*level.engine, loop);
 }
 
-void bossSpin(LevelScene& level) { spinLoop(level.engine->tweens, level.object("spikeBall"), -359, 4000); }
+void bossSpin(LevelScene& level) { spinLoop(level.engine->tweens, bossFigure(level), -359, 4000); }
 
 // Every tween of the level stops; the spins and the hat start over.
 void restartMotion(LevelScene& level) {
@@ -66,7 +66,7 @@ void restartMotion(LevelScene& level) {
 void fallOut(LevelScene& level) {
     eng::TweenProps p;
     p.y = 600;
-    tweenTo(level, level.object("spikeBall"), p, 1500);
+    tweenTo(level, bossFigure(level), p, 1500);
 }
 
 void bossRecloses(LevelScene& level) {
@@ -89,7 +89,7 @@ void resolvePull(LevelScene& level) {
     tweenTo(level, level.object("box2"), rotationTo(kLidOpen), 50);
     eng::TweenProps p;
     p.x = kBossLeverX;
-    tweenTo(level, level.object("spikeBall"), p, 700, [&level] { bossRecloses(level); });
+    tweenTo(level, bossFigure(level), p, 700, [&level] { bossRecloses(level); });
 }
 
 void pullLever(LevelScene& level) {
@@ -108,7 +108,7 @@ void bossDefeated(LevelScene& level) {
 
 // Both ends of the lid's contact with the boss knock it down.
 void onLidCollision(LevelScene& level, const eng::CollisionEvent& ev) {
-    if (!ev.other || ev.other != level.object("spikeBall")) return;
+    if (!ev.other || ev.other != bossFigure(level)) return;
     level.local<LidTrap>().hit = true;
     bossDefeated(level);
 }
@@ -160,15 +160,16 @@ void buildTrap(LevelScene& level) {
     if (heroLever->body) heroLever->body->setSensor(true);
     heroLever->myName = "switchB";
 
-    BossFigureDef boss;
-    boss.body = BossBody::dynamicCircle;
-    boss.radius = 30;
-    boss.gravityScale = 0;
-    boss.tag = "evilWobi";
-    boss.start = {265, 116};
-    boss.hatPicture = academicArt("hat.png");
-    boss.hatSize = {60, 35};
-    boss.hatOffset = {-25, 0};
+    BossFigureDef boss{
+        .body = BossBody::dynamicCircle,
+        .radius = 30,
+        .gravityScale = 0,
+        .tag = "evilWobi",
+        .start = {265, 116},
+        .hatPicture = academicArt("hat.png"),
+        .hatSize = {60, 35},
+        .hatOffset = {-25, 0},
+    };
     evilTwinBoss(level, boss);
 }
 
@@ -181,15 +182,13 @@ LevelDef academicLevel70() {
     def.backgroundIndex = 7;
     def.heroStart = {160, 430};
     def.flowerPosition = eng::Vec2{55, 20};
-    def.onBuild.betweenGoalAndHero = buildTrap;
-    ContactBranch pull;
-    pull.tag = "switchB";
-    pull.place = BranchPlace::afterObjectKills;
+    def.onBuild.betweenGoalAndHero += buildTrap;
+    ContactBranch pull{.tag = "switchB", .place = BranchPlace::afterObjectKills};
     pull.when = [](LevelScene& level) { return !level.local<LidTrap>().pulled; };
     pull.action = [](LevelScene& level, const eng::CollisionEvent&) { pullLever(level); };
     def.contactBranches = {pull};
     def.extraCollisionListeners = {{"box2", onLidCollision}};
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         bossSpin(level);
         bossPatrol(level);
         hatChain(level, {-25, 10});

@@ -5,12 +5,13 @@
 namespace game {
 
 LevelDef firePathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
-    def.deathClearsGameOn = false;
+    LevelDef def{
+        .levelNumber = n,
+        .titleString = title,
+        .heroStart = heroStart,
+        .flowerPosition = flower,
+        .deathClearsGameOn = false,
+    };
     return def;
 }
 

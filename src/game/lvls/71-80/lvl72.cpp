@@ -11,11 +11,11 @@ namespace game {
 LevelDef fireLevel72() {
     LevelDef def = firePathLevel(72, "Level 72: Inferno", {46, 423}, {248, 423});
     def.titleTextY = 450;
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         // The body is the flame of one frame (the sheet holds four).
         spinningHazard(level, fireBarrier(FireBarrierDef{{147, 218}, {1, 1}, fireBarrierOutline(), "barrier"}));
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         startHazardSpin(level, {level.object("barrier")}, HazardSpin{359, 18000, true, ""});
     };
     FireballRainDef rain;

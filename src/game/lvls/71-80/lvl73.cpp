@@ -19,24 +19,23 @@ const SpearTrapDef& trap() {
 
 LevelDef fireLevel73() {
     LevelDef def = firePathLevel(73, "Level 73: RUN!", {22, 65}, {298, 404});
-    def.onBuild.belowGoal = [](LevelScene& level) {
-        buildSpearTrip(level, trap());
-        buildSpear(level, trap());
+    addSpearTrap(def, trap());
+    def.onBuild.belowGoal += [](LevelScene& level) {
         StaticHazardDef slide;
         slide.picture = "Images/lvlImages/bar/Fire/lvl78Slide.png";
         slide.position = {level.layout().centerX, level.layout().centerY};
         slide.keepAs = "slide";
         staticHazard(level, slide);
-        RollingHazardDef boulder;
-        boulder.picture = kBoulder;
-        boulder.size = Size2{95, 75};
-        boulder.start = {20, -100};
-        boulder.radius = 40;
-        boulder.torque = 200;
-        boulder.gravityScale = 2;
+        RollingHazardDef boulder{
+            .picture = kBoulder,
+            .size = Size2{95, 75},
+            .start = {20, -100},
+            .radius = 40,
+            .torque = 200,
+            .gravityScale = 2,
+        };
         level.keep("boulder", rollingHazard(level, boulder));
     };
-    def.contactBranches.push_back(spearTrapBranch(trap()));
     return def;
 }
 

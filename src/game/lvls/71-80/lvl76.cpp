@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kVolcano = "Images/lvlImages/bar/Fire/volcanoSprite.png";
 constexpr const char* kKaboom = "Images/lvlImages/bar/Fire/kaboom.png";
 
-eng::Sprite* volcano(LevelScene& level) { return static_cast<eng::Sprite*>(level.object("volcanoBackdrop")); }
+eng::Sprite* volcano(LevelScene& level) { return level.objectAs<eng::Sprite>("volcanoBackdrop"); }
 
 const DeadlineTimerDef& eruption() {
     static const DeadlineTimerDef d = [] {
@@ -32,7 +32,7 @@ const DeadlineTimerDef& eruption() {
 LevelDef fireLevel76() {
     LevelDef def = firePathLevel(76, "Level 76: The Volcano", {21, 86}, {279, 427});
     // The volcano and its eruption stand behind the path.
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         eng::Display& d = level.engine->display;
         const eng::ScreenMetrics& s = level.layout();
         eng::Sprite* v = d.newSprite(level.group(), eng::ImageSheet{kVolcano, 337, 480, 4},
@@ -48,7 +48,7 @@ LevelDef fireLevel76() {
         k->alpha = 0;
         level.keep("kaboomImage", k);
     };
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         struct Rock {
             eng::Vec2 at;
             float rotation;
@@ -63,11 +63,11 @@ LevelDef fireLevel76() {
             staticHazard(level, rock);
         }
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         if (eng::Sprite* v = volcano(level)) v->play();
         startDeadline(level, eruption());
     };
-    def.onWin = [](LevelScene& level) {
+    def.onWin += [](LevelScene& level) {
         levelGlobals().cancelTimer(level.engine->timers, "anotherTimer");
         if (eng::Sprite* v = volcano(level)) v->pause();
     };

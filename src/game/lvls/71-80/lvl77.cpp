@@ -19,10 +19,7 @@ const SpikeGateDef& gate() {
 }
 
 LeverSwitchDef lever() {
-    LeverSwitchDef l;
-    l.foot = {127, 52};
-    l.restAngle = 60;
-    l.sensor = true;
+    LeverSwitchDef l{.foot = {127, 52}, .restAngle = 60, .sensor = true};
     return l;
 }
 
@@ -31,7 +28,7 @@ LeverSwitchDef lever() {
 LevelDef fireLevel77() {
     LevelDef def = firePathLevel(77, "Level 77: The King's Tomb", {61, 127}, {68, 407});
     def.overlayImage = OverlayChoice::randomEntry();
-    def.onBuild.belowGoal = [](LevelScene& level) {
+    def.onBuild.belowGoal += [](LevelScene& level) {
         buildSpikeGate(level, gate());
         leverSwitch(level, lever());
     };

@@ -21,11 +21,7 @@ const std::vector<SpearTrapDef>& traps() {
 LevelDef fireLevel78() {
     LevelDef def = firePathLevel(78, "Level 78: Only the Penitent Man Shall Pass", {49, 30}, {296, 450});
     def.titleTextSize = 15;
-    def.onBuild.belowGoal = [](LevelScene& level) {
-        for (const SpearTrapDef& t : traps()) buildSpearTrip(level, t);
-        for (const SpearTrapDef& t : traps()) buildSpear(level, t);
-    };
-    for (const SpearTrapDef& t : traps()) def.contactBranches.push_back(spearTrapBranch(t));
+    for (const SpearTrapDef& t : traps()) addSpearTrap(def, t);
     return def;
 }
 

@@ -18,12 +18,12 @@ const std::vector<eng::Vec2> kCore{{-145, -8}, {-145, 8}, {145, 8}, {145, -8}};
 LevelDef fireLevel79() {
     LevelDef def = firePathLevel(79, "Level 79: Fire Gates", {73, 343}, {243, 343});
     // Right after the background: the path is drawn over the bars.
-    def.onBuild.belowPath = [](LevelScene& level) {
+    def.onBuild.belowPath += [](LevelScene& level) {
         const float y = level.layout().centerY;
         staticHazard(level, fireBarrier(FireBarrierDef{{68, y}, {1, 0.7f}, kCore, "leftFireBarrier"}));
         staticHazard(level, fireBarrier(FireBarrierDef{{428, y}, {1, 0.7f}, kCore, "rightFireBarrier"}));
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         eng::DisplayObject* left = level.object("leftFireBarrier");
         eng::DisplayObject* right = level.object("rightFireBarrier");
         if (!left || !right) return;
@@ -35,9 +35,7 @@ LevelDef fireLevel79() {
             l.companions = {LegCompanion{left, LegTargets{leftX, {}, {}}}};
             return l;
         };
-        TweenLoopDef gates;
-        gates.object = right;
-        gates.legs = {leg(-114, 256), leg(68, 428)};
+        TweenLoopDef gates{.object = right, .legs = {leg(-114, 256), leg(68, 428)}};
         tweenLoop(*level.engine, gates);
     };
     def.leaveCleanup.will.allTweens = true;

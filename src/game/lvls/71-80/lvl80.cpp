@@ -30,23 +30,20 @@ constexpr int kSpearMiss = 150;
 constexpr float kFadeMs = 8000, kDriftMs = 5000;
 
 TripPointDef trap() {
-    TripPointDef t;
-    t.position = {50, 200};
-    t.radius = 50;
-    t.tag = "sensor1";
-    t.phase = BranchPhase::beganOnly;
+    TripPointDef t{.position = {50, 200}, .radius = 50, .tag = "sensor1", .phase = BranchPhase::beganOnly};
     return t;
 }
 
 void buildKing(LevelScene& level) {
-    BossFigureDef king;
-    king.size = {80, 80};
-    king.body = BossBody::staticCircle;
-    king.radius = 40;
-    king.start = kBossStart;
-    king.hatPicture = "Images/lvlImages/bar/Fire/hat.png";
-    king.hatSize = {124, 83};
-    king.hatOffset = {0, -50};
+    BossFigureDef king{
+        .size = {80, 80},
+        .body = BossBody::staticCircle,
+        .radius = 40,
+        .start = kBossStart,
+        .hatPicture = "Images/lvlImages/bar/Fire/hat.png",
+        .hatSize = {124, 83},
+        .hatOffset = {0, -50},
+    };
     evilTwinBoss(level, king);
 
     StaticHazardDef boulder;
@@ -87,7 +84,7 @@ BossProjectilesDef spears(const LevelScene& level) {
     d.periodMs = 5000;
     d.look = [](LevelScene& level, eng::Vec2 at) -> eng::DisplayObject* {
         eng::Image* spear = level.engine->display.newImage(level.group(), "Images/lvlImages/bar/Fire/spear.png", 9, 100);
-        eng::DisplayObject* king = level.object("spikeBall");
+        eng::DisplayObject* king = bossFigure(level);
         eng::DisplayObject* hero = level.hero();
         std::optional<float> turn;
         if (king && hero) turn = aimAngle(hero->x, hero->y, king->x, king->y);
@@ -114,7 +111,7 @@ BossProjectilesDef spears(const LevelScene& level) {
 }
 
 void bossSpinAndPatrol(LevelScene& level) {
-    eng::DisplayObject* king = level.object("spikeBall");
+    eng::DisplayObject* king = bossFigure(level);
     if (!king) return;
     spinLoop(level.engine->tweens, king, 359, 3000);
     TweenLeg right, left;
@@ -122,7 +119,7 @@ void bossSpinAndPatrol(LevelScene& level) {
     left.to.x = kPatrolLeft;
     for (TweenLeg* leg : {&right, &left}) {
         leg->time = kPatrolLegMs;
-        if (eng::DisplayObject* hat = level.object("bossHat")) leg->companions.push_back({hat, {leg->to.x, {}, {}}});
+        if (eng::DisplayObject* hat = bossHat(level)) leg->companions.push_back({hat, {leg->to.x, {}, {}}});
     }
     tweenLoop(*level.engine, TweenLoopDef{king, {right, left}, "", 0});
 }
@@ -165,28 +162,25 @@ LevelDef fireLevel80() {
     def.flowerPosition = eng::Vec2{40, 40};
     def.winTarget = "endGame";
 
-    const TripPointDef t = trap();
-    def.onBuild.belowPath = [t](LevelScene& level) { tripPoint(level, t); };
-    def.onBuild.belowGoal = buildKing;
-    def.contactBranches.push_back(tripBranch(t, [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }));
+    addTripPoint(
+        def, trap(), [](LevelScene& level, const eng::CollisionEvent&) { boulderDrop(level); }, &BuildHooks::belowPath);
+    def.onBuild.belowGoal += buildKing;
 
-    def.onStart = [](LevelScene& level) { startBossProjectiles(level, spears(level)); };
-    FireballRainDef rain;
-    rain.handle = "spawnTimer2";
-    rain.periodMs = 2000;
-    rain.fallMs = 8000;
-    rain.randomScaleTenths = PeriodRange{5, 16};
-    addFireballRain(def, rain);
-    def.onStart = [rainStart = def.onStart](LevelScene& level) {
-        rainStart(level);
-        bossSpinAndPatrol(level);
+    def.onStart += [](LevelScene& level) { startBossProjectiles(level, spears(level)); };
+    FireballRainDef rain{
+        .handle = "spawnTimer2",
+        .periodMs = 2000,
+        .fallMs = 8000,
+        .randomScaleTenths = PeriodRange{5, 16},
     };
+    addFireballRain(def, rain);
+    def.onStart += bossSpinAndPatrol;
     def.winSequence = finalWin;
-    def.onDeath = [](LevelScene& level) {
+    def.onDeath += [](LevelScene& level) {
         stopBossFire(level);
         if (level.engine->audio) level.engine->audio->stop(eng::Audio::kEffectChannel);
     };
-    def.leaveCleanup.will.extra = stopBossAttack;
+    def.leaveCleanup.will.extra += stopBossAttack;
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

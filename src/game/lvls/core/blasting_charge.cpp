@@ -72,10 +72,7 @@ void explodeCharge(LevelScene& level, eng::Sprite* charge) {
 }
 
 CleanupStep chargeCleanup() {
-    CleanupStep step;
-    step.timers = {kFuseHandle};
-    step.tweenTags = {kChargeTweenTag};
-    step.stopEffects = true;
+    CleanupStep step{.timers = {kFuseHandle}, .tweenTags = {kChargeTweenTag}, .stopEffects = true};
     return step;
 }
 

@@ -14,7 +14,7 @@ constexpr float kChaseTurn = 90;
 
 void chaseTick(LevelScene& level, const BossChaseDef& def) {
     eng::Engine& e = *level.engine;
-    eng::DisplayObject* boss = level.object("spikeBall");
+    eng::DisplayObject* boss = bossFigure(level);
     eng::DisplayObject* hero = level.hero();
     if (!myVars().gameOn || !boss || !hero) {
         e.tweens.cancelTag(kChaseTag);
@@ -32,7 +32,7 @@ void chaseTick(LevelScene& level, const BossChaseDef& def) {
     leg.y = hero->y;
     e.tweens.to(boss, leg, {.time = t, .tag = kChaseTag});
 
-    if (eng::DisplayObject* hat = level.object("bossHat")) {
+    if (eng::DisplayObject* hat = bossHat(level)) {
         eng::TweenProps follow;
         follow.x = boss->x + def.hatOffset.x;
         follow.y = boss->y + def.hatOffset.y;
@@ -45,8 +45,8 @@ void chaseTick(LevelScene& level, const BossChaseDef& def) {
 }
 
 void hatStep(LevelScene& level, eng::Vec2 offset, bool xOnly) {
-    eng::DisplayObject* boss = level.object("spikeBall");
-    eng::DisplayObject* hat = level.object("bossHat");
+    eng::DisplayObject* boss = bossFigure(level);
+    eng::DisplayObject* hat = bossHat(level);
     if (!boss || !hat) return;
     eng::TweenProps p;
     p.x = boss->x + offset.x;
@@ -59,11 +59,12 @@ void hatStep(LevelScene& level, eng::Vec2 offset, bool xOnly) {
 }  // namespace
 
 LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std::vector<eng::Vec2> frame) {
-    LevelDef def;
-    def.levelNumber = levelNumber;
-    def.isBoss = true;
-    def.nextMusicIndex = nextMusicIndex;
-    def.backgroundIndex = worldOf(levelNumber);
+    LevelDef def{
+        .levelNumber = levelNumber,
+        .backgroundIndex = worldOf(levelNumber),
+        .isBoss = true,
+        .nextMusicIndex = nextMusicIndex,
+    };
 
     PathPiece piece;
     piece.body = PathBody::frame;
@@ -80,6 +81,9 @@ LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std
     }
     return def;
 }
+
+eng::DisplayObject* bossFigure(const LevelScene& level) { return level.object(kBossFigure); }
+eng::DisplayObject* bossHat(const LevelScene& level) { return level.object(kBossHat); }
 
 void evilTwinBoss(LevelScene& level, const BossFigureDef& def) {
     eng::Engine& e = *level.engine;
@@ -102,13 +106,14 @@ void evilTwinBoss(LevelScene& level, const BossFigureDef& def) {
     e.physics.addBody(boss, bd);
     if (boss->body && dynamic && def.gravityScale != 1) boss->body->setGravityScale(def.gravityScale);
     boss->myName = def.tag;
-    level.keep("spikeBall", boss);
+    level.keep(kBossFigure, boss);
+    level.keep(kBossHat, nullptr);  // a boss without a hat is no slip
 
     if (def.hatPicture.empty()) return;
     eng::Image* hat = e.display.newImage(level.group(), def.hatPicture, def.hatSize.width, def.hatSize.height);
     hat->x = boss->x + def.hatOffset.x;
     hat->y = boss->y + def.hatOffset.y;
-    level.keep("bossHat", hat);
+    level.keep(kBossHat, hat);
 }
 
 void bossChase(LevelScene& level, const BossChaseDef& def) { chaseTick(level, def); }

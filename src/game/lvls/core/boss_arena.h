@@ -40,9 +40,15 @@ struct BossFigureDef {
     eng::Vec2 hatOffset{};  // from the figure, at build
 };
 
-// The figure (kept as "spikeBall") and its hat right above it (kept as
-// "bossHat"), built at the current place of the drawing order.
+// The figure and its hat right above it, built at the current place of the
+// drawing order and kept under these names.
+inline constexpr const char* kBossFigure = "spikeBall";
+inline constexpr const char* kBossHat = "bossHat";
 void evilTwinBoss(LevelScene& level, const BossFigureDef& def);
+
+// The boss level's figure and hat (null once removed).
+eng::DisplayObject* bossFigure(const LevelScene& level);
+eng::DisplayObject* bossHat(const LevelScene& level);
 
 struct BossChaseDef {
     float msPer50Points = 2500;  // F: the time the boss takes for 50 points

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/lvls/core/boss_arena.h"
+
 #include "game/lvls/core/effect_loop.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
@@ -55,7 +57,7 @@ void startBossProjectiles(LevelScene& level, const BossProjectilesDef& def) {
 void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
     BossAttack& attack = level.local<BossAttack>();
     if (def.gated && !attack.isShooting) return;
-    eng::DisplayObject* boss = level.object("spikeBall");
+    eng::DisplayObject* boss = bossFigure(level);
     eng::DisplayObject* hero = level.hero();
     if (!boss || !def.look) return;
     eng::Engine& e = *level.engine;

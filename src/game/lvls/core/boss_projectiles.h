@@ -1,5 +1,5 @@
 // A boss's shooting: a repeating timer (the level's own fireTimer) that
-// launches projectiles from the boss figure ("spikeBall") plus an offset,
+// launches projectiles from the boss figure plus an offset,
 // each with a dynamic body; optionally gated by a shooting flag that a
 // second timer (delayTimer, every 4000 ms) flips, with a reload sound when
 // the shooting stops.

@@ -7,10 +7,11 @@ namespace game {
 
 eng::DisplayObject* carrierPlatform(LevelScene& level, eng::Vec2 at, const std::string& sequence,
                                     const std::string& keepAs) {
-    StaticHazardDef c;
-    c.sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/platform.png", 114, 27, 2};
-    c.sequences = {eng::Sequence{sequence, 1, 2, 50, 0}};
-    c.playSprite = true;
+    StaticHazardDef c{
+        .sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/platform.png", 114, 27, 2},
+        .sequences = {eng::Sequence{sequence, 1, 2, 50, 0}},
+        .playSprite = true,
+    };
     // The outline of one frame: the whole sheet would reach a frame's width
     // beyond the platform on either side.
     c.traceFrom = "Images/lvlImages/bar/Air/platformUL.png";
@@ -21,9 +22,7 @@ eng::DisplayObject* carrierPlatform(LevelScene& level, eng::Vec2 at, const std::
 
 TweenLoop carrierRoute(LevelScene& level, const CarrierPlatform& pair, const std::vector<CarrierStop>& stops,
                        eng::Ease easing, const std::string& tag) {
-    TweenLoopDef loop;
-    loop.object = pair.carrier;
-    loop.tag = tag;
+    TweenLoopDef loop{.object = pair.carrier, .tag = tag};
     for (const CarrierStop& s : stops) {
         TweenLeg leg;
         leg.to.x = s.to.x;

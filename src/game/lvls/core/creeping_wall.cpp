@@ -1,6 +1,5 @@
 #include "game/lvls/core/creeping_wall.h"
 
-#include "game/lvls/core/deadline_timer.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/static_hazard.h"
 #include "game/lvls/core/trip_point.h"
@@ -13,22 +12,21 @@ void addCreepingWall(LevelDef& def, const CreepingWallDef& wall) {
     trip.tag = wall.tripTag;
     trip.place = BranchPlace::beforeObjectKills;
     trip.once = false;
-    def.onBuild.belowGoal = bothHooks(def.onBuild.belowGoal, [wall, trip](LevelScene& level) {
+    def.onBuild.belowGoal += [wall](LevelScene& level) {
         StaticHazardDef w;
         w.picture = wall.picture;
         w.position = wall.start;
         w.keepAs = wall.keepAs;
         staticHazard(level, w);
-        tripPoint(level, trip);
-    });
+    };
     // Each event starts another creep from wherever the wall is; all end at rest.
-    def.contactBranches.push_back(tripBranch(trip, [wall](LevelScene& level, const eng::CollisionEvent&) {
+    addTripPoint(def, trip, [wall](LevelScene& level, const eng::CollisionEvent&) {
         eng::DisplayObject* w = level.object(wall.keepAs);
         if (!w) return;
         eng::TweenProps to;
         to.x = wall.restX;
         level.engine->tweens.to(w, to, {.time = wall.timeMs});
-    }));
+    });
 }
 
 }  // namespace game

@@ -10,18 +10,9 @@ namespace {
 constexpr const char* kHandle = "anotherTimer";
 constexpr const char* kSprite = "deadlineSprite";
 
-eng::Sprite* deadlineSprite(LevelScene& level) { return static_cast<eng::Sprite*>(level.object(kSprite)); }
+eng::Sprite* deadlineSprite(LevelScene& level) { return level.objectAs<eng::Sprite>(kSprite); }
 
 }  // namespace
-
-LevelHook bothHooks(LevelHook first, LevelHook then) {
-    if (!first) return then;
-    if (!then) return first;
-    return [first = std::move(first), then = std::move(then)](LevelScene& level) {
-        first(level);
-        then(level);
-    };
-}
 
 void startDeadline(LevelScene& level, const DeadlineTimerDef& deadline) {
     LevelGlobals& g = levelGlobals();
@@ -38,23 +29,23 @@ void onDeadline(LevelScene& level, const DeadlineTimerDef& deadline) {
 }
 
 void addDeadlineTimer(LevelDef& def, const DeadlineTimerDef& deadline) {
-    def.onBuild.belowGoal = bothHooks(def.onBuild.belowGoal, [deadline](LevelScene& level) {
+    def.onBuild.belowGoal += [deadline](LevelScene& level) {
         eng::Sprite* s = level.engine->display.newSprite(level.group(), deadline.sheet, {deadline.sequence});
         s->x = deadline.position.x;
         s->y = deadline.position.y;
         s->alpha = deadline.alpha;
         s->setSequence(deadline.sequence.name);
         level.keep(kSprite, s);
-    });
-    def.onStart = bothHooks(def.onStart, [deadline](LevelScene& level) {
+    };
+    def.onStart += [deadline](LevelScene& level) {
         if (eng::Sprite* s = deadlineSprite(level)) s->play();
         startDeadline(level, deadline);
         if (deadline.startExtras) deadline.startExtras(level);
-    });
-    def.onWin = bothHooks(def.onWin, [](LevelScene& level) {
+    };
+    def.onWin += [](LevelScene& level) {
         levelGlobals().cancelTimer(level.engine->timers, kHandle);
         if (eng::Sprite* s = deadlineSprite(level)) s->pause();
-    });
+    };
     def.leaveCleanup.will.timers.push_back(kHandle);
 }
 

@@ -29,7 +29,4 @@ void addDeadlineTimer(LevelDef& def, const DeadlineTimerDef& deadline);
 void startDeadline(LevelScene& level, const DeadlineTimerDef& deadline);
 void onDeadline(LevelScene& level, const DeadlineTimerDef& deadline);
 
-// Runs `first`, then `then` (either may be empty).
-LevelHook bothHooks(LevelHook first, LevelHook then);
-
 }  // namespace game

@@ -14,21 +14,22 @@ constexpr const char* kPotSheet = "Images/lvlImages/bar/Fire/firePotFull.png";
 constexpr const char* kFlameSound = "snd/FX/flame.ogg";
 
 eng::Sprite* potOf(LevelScene& level, const FirePotDef& def) {
-    return static_cast<eng::Sprite*>(level.object(def.keepAs));
+    return level.objectAs<eng::Sprite>(def.keepAs);
 }
 
 }  // namespace
 
 eng::Sprite* buildFirePot(LevelScene& level, const FirePotDef& def) {
-    StaticHazardDef pot;
-    pot.sheet = eng::ImageSheet{kPotSheet, 73, 257, 20};
-    pot.sequences = {eng::Sequence{"pilot", 1, 4, 200, 0}, eng::Sequence{"flame", 4, 16, 1200, 1}};
-    pot.playSprite = true;
-    pot.position = def.position;
-    pot.shape = HazardShape::box;
-    pot.sensor = true;
-    pot.active = false;
-    pot.keepAs = def.keepAs;
+    StaticHazardDef pot{
+        .sheet = eng::ImageSheet{kPotSheet, 73, 257, 20},
+        .sequences = {eng::Sequence{"pilot", 1, 4, 200, 0}, eng::Sequence{"flame", 4, 16, 1200, 1}},
+        .playSprite = true,
+        .position = def.position,
+        .shape = HazardShape::box,
+        .sensor = true,
+        .active = false,
+        .keepAs = def.keepAs,
+    };
     return static_cast<eng::Sprite*>(staticHazard(level, pot));
 }
 
@@ -60,17 +61,17 @@ void igniteFirePot(LevelScene& level, const FirePotDef& def) {
 void addFirePots(LevelDef& def, const std::vector<FirePotDef>& pots, LevelHook start) {
     def.ownSounds.push_back(kFlameSound);
     // The hooks keep their own copy of the pots: the caller's list may be gone by play.
-    def.onBuild.belowGoal = bothHooks(def.onBuild.belowGoal, [pots](LevelScene& level) {
+    def.onBuild.belowGoal += [pots](LevelScene& level) {
         for (const FirePotDef& pot : pots) buildFirePot(level, pot);
-    });
-    def.onStart = bothHooks(def.onStart, [pots, start = std::move(start)](LevelScene& level) {
+    };
+    def.onStart += [pots, start = std::move(start)](LevelScene& level) {
         for (const FirePotDef& pot : pots) listenFirePot(level, pot);
         if (start) {
             start(level);
             return;
         }
         for (const FirePotDef& pot : pots) igniteFirePot(level, pot);
-    });
+    };
     for (const FirePotDef& pot : pots) {
         def.leaveCleanup.will.timers.push_back(pot.handle);
         if (!pot.startHandle.empty()) def.leaveCleanup.will.timers.push_back(pot.startHandle);

@@ -12,13 +12,14 @@ constexpr float kRadius = 15;
 
 void dropFireball(LevelScene& level, const FireballRainDef& def) {
     eng::Engine& e = *level.engine;
-    StaticHazardDef ball;
-    ball.sheet = eng::ImageSheet{kFireball, 23, 40, 3};
-    ball.sequences = {eng::Sequence{"fly", 1, 3, 100, 0}};
-    ball.playSprite = true;
-    ball.position = {float(e.random.range(10, 300)), -40};
-    ball.shape = HazardShape::circle;
-    ball.radius = kRadius;
+    StaticHazardDef ball{
+        .sheet = eng::ImageSheet{kFireball, 23, 40, 3},
+        .sequences = {eng::Sequence{"fly", 1, 3, 100, 0}},
+        .playSprite = true,
+        .position = {float(e.random.range(10, 300)), -40},
+        .shape = HazardShape::circle,
+        .radius = kRadius,
+    };
     if (def.randomScaleTenths) {
         const float scale = float(e.random.range(def.randomScaleTenths->lo, def.randomScaleTenths->hi)) / 10;
         ball.scale = {scale, scale};
@@ -33,9 +34,10 @@ void dropFireball(LevelScene& level, const FireballRainDef& def) {
 }
 
 void addFireballRain(LevelDef& def, const FireballRainDef& rain) {
-    TimedSpawnerDef spawner;
-    spawner.spawn = [rain](LevelScene& level) { dropFireball(level, rain); };
-    spawner.periodMs = rain.periodMs;
+    TimedSpawnerDef spawner{
+        .spawn = [rain](LevelScene& level) { dropFireball(level, rain); },
+        .periodMs = rain.periodMs,
+    };
     spawner.handle = rain.handle;
     addTimedSpawner(def, spawner);
     def.leaveCleanup.will.allTweens = true;

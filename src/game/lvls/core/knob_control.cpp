@@ -35,11 +35,7 @@ void turnKnob(LevelScene& level, eng::DisplayObject* knob, int dir, std::functio
 }
 
 ContactBranch knobBranch(const KnobDef& def, LevelCollisionHook step, BranchPlace place) {
-    ContactBranch b;
-    b.object = def.keepAs;
-    b.phase = BranchPhase::beganOnly;
-    b.place = place;
-    b.action = std::move(step);
+    ContactBranch b{.object = def.keepAs, .phase = BranchPhase::beganOnly, .place = place, .action = std::move(step)};
     return b;
 }
 

@@ -17,6 +17,24 @@ class LevelScene;
 using LevelHook = std::function<void(LevelScene&)>;
 using LevelCollisionHook = std::function<void(LevelScene&, const eng::CollisionEvent&)>;
 
+// A hook slot of a level: the level and every family it uses add their part
+// with +=, in order, and none can replace another's (there is no plain
+// assignment). A part owns copies of what it uses.
+class HookList {
+public:
+    HookList& operator+=(LevelHook part) {
+        if (part) parts_.push_back(std::move(part));
+        return *this;
+    }
+    void operator()(LevelScene& level) const {
+        for (const LevelHook& part : parts_) part(level);
+    }
+    explicit operator bool() const { return !parts_.empty(); }
+
+private:
+    std::vector<LevelHook> parts_;
+};
+
 struct Size2 {
     float width = 0, height = 0;
 };
@@ -103,10 +121,10 @@ struct CollisionListener {
 
 // Content built at its place in the drawing order.
 struct BuildHooks {
-    LevelHook belowPath;           // after the overlay and the hint
-    LevelHook belowGoal;           // after the path pieces
-    LevelHook betweenGoalAndHero;  // after the flower
-    LevelHook aboveHero;           // before the dim copy
+    HookList belowPath;           // after the overlay and the hint
+    HookList belowGoal;           // after the path pieces
+    HookList betweenGoalAndHero;  // after the flower
+    HookList aboveHero;           // before the dim copy
 };
 
 // What one phase of leaving stops or removes, beside the core's own work.
@@ -116,7 +134,7 @@ struct CleanupStep {
     std::vector<std::string> tweenTags;   // tweens of these tags
     bool stopEffects = false;             // audio channel 2
     std::vector<std::string> removeObjects;  // kept objects outside the scene group
-    LevelHook extra;                      // anything else (extra listeners ...)
+    HookList extra;                       // anything else (extra listeners ...)
     bool empty() const {
         return timers.empty() && !allTweens && tweenTags.empty() && !stopEffects &&
                removeObjects.empty() && !extra;
@@ -179,13 +197,13 @@ struct LevelDef {
     // Hooks.
     BuildHooks onBuild;
     std::vector<ContactBranch> contactBranches;
-    LevelHook onStart;
-    LevelHook onWin;
+    HookList onStart;
+    HookList onWin;
     // Runs in place of the core's win steps (the last level's own ending);
     // the core still guards it and ends the attempt first.
     LevelHook winSequence;
-    LevelHook onDeath;
-    LevelHook onShowWill;
+    HookList onDeath;
+    HookList onShowWill;
     LeaveCleanup leaveCleanup;
 
     // Values with defaults that follow from others.

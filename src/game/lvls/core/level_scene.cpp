@@ -52,8 +52,18 @@ void LevelScene::setOutcome(Outcome o) {
 void LevelScene::keep(const std::string& name, eng::DisplayObject* obj) { kept_[name] = obj; }
 
 eng::DisplayObject* LevelScene::object(const std::string& name) const {
+    if (!kept_.count(name)) complain("no object \"" + name + "\" is kept");
+    return keptOrNull(name);
+}
+
+eng::DisplayObject* LevelScene::keptOrNull(const std::string& name) const {
     auto it = kept_.find(name);
     return it == kept_.end() ? nullptr : it->second.get();
+}
+
+void LevelScene::complain(const std::string& what) const {
+    if (!complained_.insert(what).second) return;
+    engine->console.print("level " + std::to_string(def_.levelNumber) + ": " + what);
 }
 
 eng::DisplayObject* LevelScene::goal() const {
@@ -66,7 +76,7 @@ eng::SoundId LevelScene::sound(const std::string& path) const {
     return it == sounds_.end() ? 0 : it->second;
 }
 
-void LevelScene::runHook(const LevelHook& hook) {
+void LevelScene::runHook(const HookList& hook) {
     if (hook) hook(*this);
 }
 
@@ -402,7 +412,7 @@ void LevelScene::runCleanup(const CleanupStep& step) {
     for (const std::string& tag : step.tweenTags) engine->tweens.cancelTag(tag);
     if (step.stopEffects && engine->audio) engine->audio->stop(eng::Audio::kEffectChannel);
     for (const std::string& name : step.removeObjects)
-        if (eng::DisplayObject* o = object(name)) o->removeSelf();
+        if (eng::DisplayObject* o = keptOrNull(name)) o->removeSelf();
     runHook(step.extra);
 }
 
@@ -484,7 +494,7 @@ void LevelScene::heroSpin() {
 
 bool LevelScene::branchMatches(const ContactBranch& b, const eng::CollisionEvent& ev) {
     bool byTag = !b.tag.empty() && ev.other->myName == b.tag;
-    bool byObject = !b.object.empty() && ev.other == object(b.object);
+    bool byObject = !b.object.empty() && ev.other == keptOrNull(b.object);
     if (!byTag && !byObject) return false;
     if (b.phase == BranchPhase::beganOnly && ev.phase != eng::CollisionPhase::Began) return false;
     if (b.when && !b.when(*this)) return false;

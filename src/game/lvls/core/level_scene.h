@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -46,9 +47,21 @@ public:
     const std::vector<eng::Handle<eng::DisplayObject>>& pathPieces() const { return pieces_; }
 
     // Objects the level keeps by name (contact branches and listeners match
-    // them by identity; clean-up removes them by name).
+    // them by identity; clean-up removes them by name). A name never kept in
+    // this entry is a slip that would quietly switch a mechanism off: it
+    // gets a console line. A kept object that has been removed is null.
     void keep(const std::string& name, eng::DisplayObject* obj);
     eng::DisplayObject* object(const std::string& name) const;
+    // As object(), for a kind the caller relies on: null, with a console
+    // line, when the object is of another kind.
+    template <class T>
+    T* objectAs(const std::string& name) const {
+        eng::DisplayObject* o = object(name);
+        if (!o) return nullptr;
+        if (T* t = dynamic_cast<T*>(o)) return t;
+        complain("\"" + name + "\" is not of the kind this level expects");
+        return nullptr;
+    }
 
     // The level's own flags and counters, fresh at every entry.
     template <class T>
@@ -98,6 +111,10 @@ public:
     double outcomeMs() const { return outcomeMs_; }
 
 private:
+    void complain(const std::string& what) const;
+    // The core's own lookups: branches, listeners and clean-up name objects
+    // that a level may not have made (yet), which is no slip.
+    eng::DisplayObject* keptOrNull(const std::string& name) const;
     // Build steps.
     void buildBackground();
     void buildOverlay();
@@ -109,7 +126,7 @@ private:
     void buildTitleCard(eng::Group* parent);
     void buildTitleText(eng::Group* parent);
     void buildHud(eng::Group* parent);
-    void runHook(const LevelHook& hook);
+    void runHook(const HookList& hook);
 
     void startPhysicsPaused();
     void setCollisionListeners(bool on);
@@ -132,6 +149,7 @@ private:
     eng::Handle<eng::DisplayObject> menuButton_, retryButton_;
     std::vector<eng::Handle<eng::DisplayObject>> pieces_;
     std::map<std::string, eng::Handle<eng::DisplayObject>> kept_;
+    mutable std::set<std::string> complained_;  // one console line per slip and entry
     std::map<std::type_index, std::any> locals_;
     std::map<std::string, eng::SoundId> sounds_;
 

@@ -16,11 +16,12 @@ constexpr eng::Vec2 kLiftAt{160, 120};
 }  // namespace
 
 eng::DisplayObject* propellerCup(LevelScene& level, CupForm form) {
-    StaticHazardDef c;
-    c.sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/propeller.png", 137, 116, 2};
-    c.sequences = {eng::Sequence{"fly", 1, 2, 50, 0}};
-    c.traceFrom = "Images/lvlImages/bar/Air/container.png";
-    c.keepAs = "cup";
+    StaticHazardDef c{
+        .sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/propeller.png", 137, 116, 2},
+        .sequences = {eng::Sequence{"fly", 1, 2, 50, 0}},
+        .traceFrom = "Images/lvlImages/bar/Air/container.png",
+        .keepAs = "cup",
+    };
     if (form == CupForm::lift) {
         c.playSprite = true;
         c.position = kLiftAt;
@@ -35,14 +36,15 @@ eng::DisplayObject* propellerCup(LevelScene& level, CupForm form) {
 
 eng::DisplayObject* crossFloor(LevelScene& level, eng::Vec2 at, eng::Vec2 anchor, float rotation,
                                const std::string& keepAs) {
-    ExtraPathPieceDef f;
-    f.picture = "Images/lvlImages/bar/Air/smlcross.png";
-    f.size = Size2{40, 40};
-    f.box = true;
-    f.position = at;
-    f.anchor = anchor;
-    f.rotation = rotation;
-    f.keepAs = keepAs;
+    ExtraPathPieceDef f{
+        .picture = "Images/lvlImages/bar/Air/smlcross.png",
+        .size = Size2{40, 40},
+        .box = true,
+        .position = at,
+        .anchor = anchor,
+        .rotation = rotation,
+        .keepAs = keepAs,
+    };
     return extraPathPiece(level, f);
 }
 

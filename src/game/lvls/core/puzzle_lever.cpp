@@ -18,14 +18,15 @@ struct PressedLevers {
 std::string puzzleLeverName(int number) { return "switch" + std::to_string(number); }
 
 void puzzleLever(LevelScene& level, const PuzzleLeverDef& def) {
-    LeverSwitchDef lever;
-    lever.foot = def.foot;
-    lever.baseOffset = {def.base.x - def.foot.x, def.base.y - def.foot.y};
-    lever.restAngle = kLeverReleased;
-    lever.scale = {def.scale, def.scale};
-    lever.sensor = true;
-    lever.keepAs = puzzleLeverName(def.number);
-    lever.baseKeepAs = "switchBase" + std::to_string(def.number);
+    LeverSwitchDef lever{
+        .foot = def.foot,
+        .restAngle = kLeverReleased,
+        .scale = {def.scale, def.scale},
+        .sensor = true,
+        .keepAs = puzzleLeverName(def.number),
+        .baseOffset = {def.base.x - def.foot.x, def.base.y - def.foot.y},
+        .baseKeepAs = "switchBase" + std::to_string(def.number),
+    };
     leverSwitch(level, lever);
     level.local<PressedLevers>().pressed[def.number] = false;
 }

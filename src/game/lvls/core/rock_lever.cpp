@@ -19,12 +19,13 @@ void slideTo(LevelScene& level, eng::DisplayObject* obj, eng::Vec2 to, float del
 }  // namespace
 
 LeverSwitchDef caveLever(eng::Vec2 foot, float restAngle, eng::Vec2 baseOffset, float baseRotation) {
-    LeverSwitchDef d;
-    d.foot = foot;
-    d.restAngle = restAngle;
-    d.baseOffset = baseOffset;
-    d.baseRotation = baseRotation;
-    d.baseBody = true;
+    LeverSwitchDef d{
+        .foot = foot,
+        .restAngle = restAngle,
+        .baseOffset = baseOffset,
+        .baseRotation = baseRotation,
+        .baseBody = true,
+    };
     return d;
 }
 

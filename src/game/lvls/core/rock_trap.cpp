@@ -8,12 +8,13 @@ namespace game {
 namespace {
 
 TripPointDef pointOf(const FallingRockTrapDef& def) {
-    TripPointDef t;
-    t.position = def.point;
-    t.radius = def.radius;
-    t.tag = def.tag;
-    t.place = BranchPlace::beforeObjectKills;
-    t.once = false;
+    TripPointDef t{
+        .position = def.point,
+        .radius = def.radius,
+        .tag = def.tag,
+        .place = BranchPlace::beforeObjectKills,
+        .once = false,
+    };
     return t;
 }
 
@@ -31,12 +32,9 @@ void sendRocks(LevelScene& level, const std::vector<RockMove>& moves) {
 
 }  // namespace
 
-void fallingRockTrap(LevelScene& level, const FallingRockTrapDef& def) { tripPoint(level, pointOf(def)); }
-
-ContactBranch fallingRockBranch(const FallingRockTrapDef& def) {
-    return tripBranch(pointOf(def), [moves = def.moves](LevelScene& level, const eng::CollisionEvent&) {
-        sendRocks(level, moves);
-    });
+void addFallingRockTrap(LevelDef& def, const FallingRockTrapDef& trap) {
+    addTripPoint(def, pointOf(trap),
+                 [moves = trap.moves](LevelScene& level, const eng::CollisionEvent&) { sendRocks(level, moves); });
 }
 
 }  // namespace game

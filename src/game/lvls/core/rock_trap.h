@@ -26,10 +26,9 @@ struct FallingRockTrapDef {
     std::vector<RockMove> moves;
 };
 
-// The trip point, built into the level's group (it stays for the attempt).
-void fallingRockTrap(LevelScene& level, const FallingRockTrapDef& def);
-
-// The trap's branch of the hero's dispatch: before objectKills, every phase.
-ContactBranch fallingRockBranch(const FallingRockTrapDef& def);
+// The trap's trip point (built at the current end of the build step below
+// the flower; it stays for the attempt) and its branch of the hero's
+// dispatch (before objectKills, every phase).
+void addFallingRockTrap(LevelDef& def, const FallingRockTrapDef& trap);
 
 }  // namespace game

@@ -31,9 +31,7 @@ void ScriptRecorder::onTouch(const eng::TouchEvent& ev) {
     if (it == presses_.end()) return;
     const Press p = it->second;
     presses_.erase(it);
-    ScriptAction a;
-    a.at = static_cast<float>(p.at);
-    a.x0 = p.x;
+    ScriptAction a{.at = static_cast<float>(p.at), .x0 = p.x};
     a.y0 = p.y;
     a.x1 = ev.x;
     a.y1 = ev.y;

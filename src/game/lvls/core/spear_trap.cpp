@@ -12,15 +12,9 @@ namespace {
 constexpr const char* kSpear = "Images/lvlImages/bar/Fire/spear.png";
 
 TripPointDef tripOf(const SpearTrapDef& def) {
-    TripPointDef t;
-    t.position = def.trip;
-    t.tag = def.tripTag;
+    TripPointDef t{.position = def.trip, .tag = def.tripTag};
     return t;
 }
-
-}  // namespace
-
-void buildSpearTrip(LevelScene& level, const SpearTrapDef& def) { tripPoint(level, tripOf(def)); }
 
 void buildSpear(LevelScene& level, const SpearTrapDef& def) {
     StaticHazardDef spear;
@@ -31,15 +25,20 @@ void buildSpear(LevelScene& level, const SpearTrapDef& def) {
     staticHazard(level, spear);
 }
 
-ContactBranch spearTrapBranch(const SpearTrapDef& def) {
-    return tripBranch(tripOf(def), [def](LevelScene& level, const eng::CollisionEvent&) {
-        eng::DisplayObject* spear = level.object(def.spear);
-        if (!spear) return;
-        eng::TweenOpts opts;
-        opts.time = def.timeMs;
-        level.engine->tweens.to(spear, eng::TweenProps{.x = def.to.x, .y = def.to.y}, opts);
-        playSwitchSound(level);
-    });
+void springSpear(LevelScene& level, const SpearTrapDef& def) {
+    eng::DisplayObject* spear = level.object(def.spear);
+    if (!spear) return;
+    eng::TweenOpts opts;
+    opts.time = def.timeMs;
+    level.engine->tweens.to(spear, eng::TweenProps{.x = def.to.x, .y = def.to.y}, opts);
+    playSwitchSound(level);
+}
+
+}  // namespace
+
+void addSpearTrap(LevelDef& def, const SpearTrapDef& trap) {
+    addTripPoint(def, tripOf(trap), [trap](LevelScene& level, const eng::CollisionEvent&) { springSpear(level, trap); });
+    def.onBuild.belowGoal += [trap](LevelScene& level) { buildSpear(level, trap); };
 }
 
 }  // namespace game

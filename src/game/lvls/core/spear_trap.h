@@ -18,10 +18,9 @@ struct SpearTrapDef {
     float timeMs = 1500;
 };
 
-// The trip point (call for every trap first) and the waiting spear.
-void buildSpearTrip(LevelScene& level, const SpearTrapDef& def);
-void buildSpear(LevelScene& level, const SpearTrapDef& def);
-// The hero's branch that springs the trap (after objectKills, any phase, once).
-ContactBranch spearTrapBranch(const SpearTrapDef& def);
+// The trip point and the waiting spear, built in that order at the current
+// end of the build step below the flower, and the hero's branch that springs
+// the trap (after objectKills, any phase, once).
+void addSpearTrap(LevelDef& def, const SpearTrapDef& trap);
 
 }  // namespace game

@@ -7,13 +7,14 @@
 namespace game {
 
 eng::DisplayObject* spikeFlyer(LevelScene& level, eng::Vec2 position, const std::string& keepAs) {
-    StaticHazardDef f;
-    f.sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/spikeFlySprite.png", 55, 48, 2};
-    f.sequences = {eng::Sequence{"fly", 1, 2, 50, 0}};
-    f.playSprite = true;
-    f.traceFrom = "Images/lvlImages/bar/Air/spikeFlyImg.png";
-    f.position = position;
-    f.keepAs = keepAs;
+    StaticHazardDef f{
+        .sheet = eng::ImageSheet{"Images/lvlImages/bar/Air/spikeFlySprite.png", 55, 48, 2},
+        .sequences = {eng::Sequence{"fly", 1, 2, 50, 0}},
+        .playSprite = true,
+        .position = position,
+        .traceFrom = "Images/lvlImages/bar/Air/spikeFlyImg.png",
+        .keepAs = keepAs,
+    };
     return staticHazard(level, f);
 }
 

@@ -3,10 +3,7 @@
 namespace game {
 
 PathPiece startPad(eng::Vec2 heroStart) {
-    PathPiece pad;
-    pad.position = heroStart;
-    pad.body = PathBody::box;
-    pad.sensor = true;
+    PathPiece pad{.position = heroStart, .body = PathBody::box, .sensor = true};
     return pad;
 }
 

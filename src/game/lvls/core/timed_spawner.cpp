@@ -27,10 +27,7 @@ void stopSpawnerOnLeave(LevelDef& def, const std::string& handle) {
 }
 
 void addTimedSpawner(LevelDef& def, const TimedSpawnerDef& spawner) {
-    def.onStart = [before = def.onStart, spawner](LevelScene& level) {
-        if (before) before(level);
-        startTimedSpawner(level, spawner);
-    };
+    def.onStart += [spawner](LevelScene& level) { startTimedSpawner(level, spawner); };
     if (!spawner.handle.empty()) stopSpawnerOnLeave(def, spawner.handle);
 }
 

@@ -6,11 +6,10 @@ namespace game {
 
 namespace {
 std::string keptName(const TripPointDef& def) { return def.keepAs.empty() ? def.tag : def.keepAs; }
-}  // namespace
 
-eng::DisplayObject* tripPoint(LevelScene& level, const TripPointDef& def, eng::Group* parent) {
+void tripPoint(LevelScene& level, const TripPointDef& def) {
     eng::Engine& e = *level.engine;
-    eng::DisplayObject* obj = e.display.newRect(parent ? parent : level.group(), def.position.x, def.position.y, 0, 0);
+    eng::DisplayObject* obj = e.display.newRect(level.group(), def.position.x, def.position.y, 0, 0);
     eng::BodyDef bd;
     bd.type = eng::BodyType::Static;
     bd.shape = eng::shape::Circle{def.radius};
@@ -18,14 +17,10 @@ eng::DisplayObject* tripPoint(LevelScene& level, const TripPointDef& def, eng::G
     if (obj->body) obj->body->setSensor(true);
     obj->myName = def.tag;
     level.keep(keptName(def), obj);
-    return obj;
 }
 
 ContactBranch tripBranch(const TripPointDef& def, LevelCollisionHook action) {
-    ContactBranch b;
-    b.tag = def.tag;
-    b.place = def.place;
-    b.phase = def.phase;
+    ContactBranch b{.tag = def.tag, .phase = def.phase, .place = def.place};
     const bool once = def.once;
     const std::string name = keptName(def);
     b.action = [action = std::move(action), once, name](LevelScene& level, const eng::CollisionEvent& ev) {
@@ -36,6 +31,13 @@ ContactBranch tripBranch(const TripPointDef& def, LevelCollisionHook action) {
         if (eng::DisplayObject* point = level.object(name)) point->removeSelf();
     };
     return b;
+}
+
+}  // namespace
+
+void addTripPoint(LevelDef& def, const TripPointDef& trip, LevelCollisionHook action, HookList BuildHooks::*at) {
+    def.onBuild.*at += [trip](LevelScene& level) { tripPoint(level, trip); };
+    def.contactBranches.push_back(tripBranch(trip, std::move(action)));
 }
 
 }  // namespace game

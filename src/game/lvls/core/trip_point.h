@@ -21,10 +21,11 @@ struct TripPointDef {
     bool once = true;
 };
 
-eng::DisplayObject* tripPoint(LevelScene& level, const TripPointDef& def, eng::Group* parent = nullptr);
-
-// The point's branch of the hero's dispatch, running `action` and, for a
-// once point, removing it.
-ContactBranch tripBranch(const TripPointDef& def, LevelCollisionHook action);
+// A trip point and its branch of the hero's dispatch, made by one call so
+// that neither can be had without the other: the point is built at the end
+// of the build step `at` (after what the level itself builds there), and the
+// branch runs `action` and, for a once point, removes the point.
+void addTripPoint(LevelDef& def, const TripPointDef& trip, LevelCollisionHook action,
+                  HookList BuildHooks::*at = &BuildHooks::belowGoal);
 
 }  // namespace game
