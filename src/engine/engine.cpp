@@ -146,7 +146,12 @@ void Engine::step() {
 
 int Engine::run(long frames) {
     if (cfg_.headless) {
-        for (long i = 0; !quit_ && (frames <= 0 || i < frames); ++i) step();
+        // No window, but SDL still turns SIGTERM and SIGINT into a quit.
+        for (long i = 0; !quit_ && (frames <= 0 || i < frames); ++i) {
+            pumpQuitOnly();
+            if (quit_) break;
+            step();
+        }
         return 0;
     }
     if (!renderer_->ok()) return 1;
@@ -194,6 +199,13 @@ void Engine::touchAt(int touchId, TouchPhase phase, float px, float py) {
     float cx, cy;
     screen.toContent(px, py, cx, cy);
     input.inject(phase, cx, cy, touchId);
+}
+
+void Engine::pumpQuitOnly() {
+    if (!(sdlSystems_ & SDL_INIT_EVENTS)) return;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+        if (ev.type == SDL_QUIT) quit_ = true;
 }
 
 void Engine::pumpEvents() {

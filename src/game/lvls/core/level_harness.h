@@ -16,7 +16,7 @@
 namespace game {
 
 struct HarnessOptions {
-    std::string assetRoot;      // "" = WOBI_ASSET_ROOT, else next to the program
+    std::string assetRoot;      // "" = WOBI_ASSET_ROOT, else the build tree's, else next to the program
     bool audio = true;          // the real mixer on SDL's dummy driver
     int pngEvery = 0;           // > 0: save a PNG every n frames of play
     std::string pngDir = ".";
