@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "support/asset_copy.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
 
@@ -81,23 +82,6 @@ TEST(LevelAssets, EveryPictureABuiltLevelShowsIsBuilt) {
 }
 
 // --- A copied asset tree with one picture broken ------------------------------
-
-// The built tree as links, so one picture can be replaced without a 30 MB
-// copy: the pictures file by file, everything else folder by folder.
-fs::path linkedCopy(const std::string& name) {
-    const fs::path to = fs::temp_directory_path() / ("wobi-assets-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(to);
-    const fs::path from = fs::canonical(assetRoot());
-    fs::create_directories(to / "Images");
-    for (const auto& f : fs::directory_iterator(from))
-        if (f.path().filename() != "Images") fs::create_symlink(f.path(), to / f.path().filename());
-    for (const auto& f : fs::recursive_directory_iterator(from / "Images")) {
-        const fs::path rel = fs::relative(f.path(), from);
-        if (f.is_directory()) fs::create_directories(to / rel);
-        else fs::create_symlink(f.path(), to / rel);
-    }
-    return to;
-}
 
 std::uint32_t crc32(const std::string& bytes) {
     std::uint32_t c = 0xffffffffu;
@@ -166,7 +150,7 @@ protected:
 
 TEST_P(BrokenAsset, LevelStopsAndSaysWhatIsMissing) {
     const BrokenCase& c = GetParam();
-    tree = linkedCopy(c.name);
+    tree = testsupport::linkedAssetCopy(c.name);
     breakFile(tree / c.file, c.how);
     auto h = harnessOn(tree.string());
     ASSERT_TRUE(h->enterLevel(c.level));
