@@ -113,6 +113,8 @@ bool parse(int argc, char** argv, Args& a, std::string& error) {
     if (a.level < 1 || a.level > game::kLevelCount) error = "--level must be 1 to 80";
     else if (a.script.empty() == a.record.empty()) error = "give one of --script and --record";
     else if (a.pngDirGiven && !writableFolder(a.pngDir)) error = "--png-dir " + a.pngDir + " is no folder that can be written";
+    else if (!a.assetRoot.empty() && !game::isAssetTree(a.assetRoot))
+        error = "no asset tree at \"" + a.assetRoot + "\" (--asset-root)";
     return error.empty();
 }
 
