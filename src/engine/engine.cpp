@@ -154,7 +154,12 @@ int Engine::run(long frames, const std::function<bool()>& afterUpdate) {
         stop = afterUpdate && !afterUpdate();
     };
     if (cfg_.headless) {
-        while (more()) update();
+        // No window, but SDL still turns SIGTERM and SIGINT into a quit.
+        while (more()) {
+            pumpQuitOnly();
+            if (quit_) break;
+            update();
+        }
         return 0;
     }
     if (!renderer_->ok()) return 1;
@@ -204,6 +209,13 @@ void Engine::touchAt(int touchId, TouchPhase phase, float px, float py) {
     float cx, cy;
     screen.toContent(px, py, cx, cy);
     input.inject(phase, cx, cy, touchId);
+}
+
+void Engine::pumpQuitOnly() {
+    if (!(sdlSystems_ & SDL_INIT_EVENTS)) return;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+        if (ev.type == SDL_QUIT) quit_ = true;
 }
 
 void Engine::pumpEvents() {

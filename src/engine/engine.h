@@ -102,6 +102,7 @@ public:
 
 private:
     void pumpEvents();
+    void pumpQuitOnly();  // headless: only a quit (a signal) matters
     void render();
     void touchAt(int touchId, TouchPhase phase, float px, float py);
     EngineConfig cfg_;

@@ -1,16 +1,20 @@
 #include "storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace eng {
 
@@ -40,36 +44,92 @@ std::string asideName(const std::string& path) {
 }
 
 bool readWhole(const std::string& path, std::string& out, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    int fd;
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        why = "read error";
-        return false;
+    // A signal arriving mid-read is no reason to call a good file broken.
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::string("read error: ") + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, size_t(n));
     }
-    out = ss.str();
+    ::close(fd);
     return true;
 }
 
-// Write all of `text` to `path` and make sure it is on the disk.
-bool writeDurably(const std::string& path, const std::string& text, std::string& why) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+// Temporary files are "<box file>.tmp.<pid>.<random>": each process saves
+// through its own, and one left by a run that was killed can be told apart.
+std::string tempPrefix(const std::string& path) { return path + ".tmp."; }
+
+// Remove temporaries of `path` whose process is gone (and the single ".tmp"
+// of older builds once it is plainly abandoned).
+void removeStaleTemps(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        bool stale = false;
+        if (rest.empty()) {
+            std::error_code tec;
+            auto age = fs::file_time_type::clock::now() - fs::last_write_time(it->path(), tec);
+            stale = !tec && age > std::chrono::minutes(1);
+        } else if (rest[0] == '.') {
+            const long pid = std::strtol(rest.c_str() + 1, nullptr, 10);
+            stale = pid > 0 && pid != long(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        }
+        std::error_code rec;
+        if (stale && it->is_regular_file(rec)) fs::remove(it->path(), rec);
+    }
+}
+
+// Write all of `text` to a new temporary beside `path` and make sure it is
+// on the disk; `tmp` names it (empty if none was made).
+bool writeTemp(const std::string& path, const std::string& text, std::string& tmp, std::string& why) {
+    std::string pattern = tempPrefix(path) + std::to_string(::getpid()) + ".XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-              ::fsync(fileno(f)) == 0;
-    if (!ok) why = std::strerror(errno);
-    if (std::fclose(f) != 0 && ok) {
-        why = std::strerror(errno);
-        ok = false;
+    tmp = pattern;
+    ::fchmod(fd, 0644);
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "nothing written";
+            ::close(fd);
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
     }
-    return ok;
+    if (::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 void syncFolder(const std::string& folder) {
@@ -86,6 +146,22 @@ Box::Box(Storage& s, std::string name) : store_(s), name_(std::move(name)) {}
 
 void Box::setDefault(const std::string& key, BoxValue v) { values_[key] = std::move(v); }
 
+// A JSON number as a box field: a whole number in any form (25, 25.0,
+// 2.5e1) is an integer while it fits one exactly; other numbers are reals.
+static BoxValue numberOf(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<unsigned long long>();
+        if (u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            return static_cast<long long>(u);
+        return static_cast<double>(u);
+    }
+    if (v.is_number_integer()) return v.get<long long>();
+    const double d = v.get<double>();
+    constexpr double kExact = 9007199254740992.0;  // 2^53: every integer below is exact
+    if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= kExact) return static_cast<long long>(d);
+    return d;
+}
+
 bool Box::load() {
     const std::string path = store_.pathOf(name_);
     std::error_code ec;
@@ -99,26 +175,39 @@ bool Box::load() {
             if (!doc.is_object()) why = "not a JSON object";
         } catch (const json::parse_error& e) {
             why = "invalid JSON at byte " + std::to_string(e.byte);
+        } catch (const json::exception& e) {
+            // Numbers beyond a double and the like: the file is as unusable.
+            why = std::string("unusable JSON: ") + e.what();
         }
     }
     if (!why.empty()) {
         // Keep the broken file for inspection before a later save replaces it.
-        std::string aside = asideName(path);
-        fs::rename(path, aside, ec);
-        std::string kept = ec ? "could not move it aside (" + ec.message() + ")" : "kept as " + aside;
-        report(store_, "storage: box \"" + name_ + "\" could not be read (" + why + "); " + kept +
-                           ", using defaults");
+        keepAside(why, true);
         return false;
     }
 
     for (const auto& [key, v] : doc.items()) {
         if (v.is_boolean()) values_[key] = v.get<bool>();
-        else if (v.is_number_integer()) values_[key] = v.get<long long>();
-        else if (v.is_number_float()) values_[key] = v.get<double>();
+        else if (v.is_number()) values_[key] = numberOf(v);
         else if (v.is_string()) values_[key] = v.get<std::string>();
         // Other kinds are no box field; the key keeps its default.
     }
     return true;
+}
+
+bool Box::keepAside(const std::string& why, bool unreadable) {
+    const std::string path = store_.pathOf(name_);
+    const std::string aside = asideName(path);
+    std::error_code ec;
+    if (unreadable) fs::rename(path, aside, ec);
+    else fs::copy_file(path, aside, ec);
+    const std::string kept = ec ? "could not keep it aside (" + ec.message() + ")" : "kept as " + aside;
+    if (unreadable)
+        report(store_, "storage: box \"" + name_ + "\" could not be read (" + why + "); " + kept +
+                           ", using defaults");
+    else
+        report(store_, "storage: box \"" + name_ + "\" has " + why + "; a copy is " + kept);
+    return !ec;
 }
 
 bool Box::save() {
@@ -132,15 +221,16 @@ bool Box::save() {
     std::error_code ec;
     std::string why;
     fs::create_directories(folder, ec);
-    const std::string tmp = path + ".tmp";
-    bool ok = !ec && writeDurably(tmp, text, why);
+    if (!ec) removeStaleTemps(path);
+    std::string tmp;
+    bool ok = !ec && writeTemp(path, text, tmp, why);
     if (ec) why = ec.message();
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
         why = std::strerror(errno);
         ok = false;
     }
     if (!ok) {
-        fs::remove(tmp, ec);
+        if (!tmp.empty()) fs::remove(tmp, ec);
         report(store_, "storage: box \"" + name_ + "\" could not be saved (" + why +
                            "); the last saved file is kept");
         return false;

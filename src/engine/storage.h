@@ -1,8 +1,11 @@
 // Named boxes of key-value fields, stored as JSON files in the user's data
 // folder. Defaults are set before load; load replaces the fields that the
-// stored box holds; save writes the box atomically (temp file, flush,
-// rename). A box that cannot be read counts as never written: its file is
-// kept aside as "<name>.json.bad" and a console line says so.
+// stored box holds; save writes the box atomically (a temporary of its own
+// beside the file, synced, then renamed over it), so two copies of the game
+// saving at once never leave a half file. A box that cannot be read (any
+// JSON the library refuses, numbers beyond a double included) counts as
+// never written: its file is kept aside as "<name>.json.bad" and a console
+// line says so. A whole number stored as 25.0 loads as the integer 25.
 #pragma once
 
 #include <functional>
@@ -39,6 +42,10 @@ public:
     bool load();
     // Returns false if the file could not be written (old file kept).
     bool save();
+    // Keep the stored file aside under a free ".bad" name, with a console
+    // line saying `why`: moved when it cannot be read, else copied (the
+    // caller rejected some of its values and a later save will replace it).
+    bool keepAside(const std::string& why, bool unreadable = false);
 
     void set(const std::string& key, BoxValue v);
     bool has(const std::string& key) const;

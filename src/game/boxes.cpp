@@ -1,6 +1,8 @@
 #include "game/boxes.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/myvars.h"
 
@@ -19,24 +21,37 @@ struct Defaults {
 
 bool inRange(long long v, int lo, int hi) { return v >= lo && v <= hi; }
 
-void reject(eng::Engine& e, const eng::Box& box, const std::string& key, const std::string& shown) {
-    e.console.print("saved " + box.name() + "." + key + " is not valid, using " + shown);
-}
+// Reads the keys of one stored box, noting each value it cannot take.
+struct BoxReader {
+    eng::Engine& e;
+    eng::Box& box;
+    std::vector<std::string> rejected;
 
-// An integer key checked by `valid`; anything else gives the default.
-int readInt(eng::Engine& e, const eng::Box& box, const std::string& key, int fallback,
-            const std::function<bool(long long)>& valid) {
-    const auto v = box.getInt(key);
-    if (v && valid(*v)) return static_cast<int>(*v);
-    reject(e, box, key, std::to_string(fallback));
-    return fallback;
-}
-
-bool readBool(eng::Engine& e, const eng::Box& box, const std::string& key, bool fallback) {
-    if (const auto v = box.getBool(key)) return *v;
-    reject(e, box, key, fallback ? "true" : "false");
-    return fallback;
-}
+    void reject(const std::string& key, const std::string& shown) {
+        e.console.print("saved " + box.name() + "." + key + " is not valid, using " + shown);
+        rejected.push_back(key);
+    }
+    // An integer key checked by `valid`; anything else gives the default.
+    int integer(const std::string& key, int fallback, const std::function<bool(long long)>& valid) {
+        const auto v = box.getInt(key);
+        if (v && valid(*v)) return static_cast<int>(*v);
+        reject(key, std::to_string(fallback));
+        return fallback;
+    }
+    bool boolean(const std::string& key, bool fallback) {
+        if (const auto v = box.getBool(key)) return *v;
+        reject(key, fallback ? "true" : "false");
+        return fallback;
+    }
+    // The stored file still holds what was rejected: keep a copy of it
+    // before the next save writes the corrected values over it.
+    void keepIfRejected() {
+        if (rejected.empty()) return;
+        std::string keys;
+        for (const std::string& k : rejected) keys += (keys.empty() ? "" : ", ") + k;
+        box.keepAside("values the game cannot use (" + keys + ")");
+    }
+};
 
 }  // namespace
 
@@ -52,17 +67,33 @@ void loadBoxes(eng::Engine& e) {
     pref.setDefault("bgAudioOn", Defaults::bgAudioOn);
 
     const auto level = [](long long n) { return inRange(n, 1, kLevelCount); };
+    // A box never written or unreadable holds its defaults, all valid.
     data.load();
-    v.currentLvl = readInt(e, data, "currentLvl", Defaults::currentLvl, level);
-    v.highestLvl = readInt(e, data, "highestLvl", Defaults::highestLvl, level);
-    v.musicArrayNum = readInt(e, data, "musicArrayNum", Defaults::musicArrayNum, [](long long n) {
-        return inRange(n, 1, kClosingTrack) && isMusicTrack(static_cast<int>(n));
-    });
+    {
+        BoxReader r{e, data, {}};
+        v.currentLvl = r.integer("currentLvl", Defaults::currentLvl, level);
+        v.highestLvl = r.integer("highestLvl", Defaults::highestLvl, level);
+        // The closing track only ever plays over the closing scene; no
+        // screen saves it as the world's track.
+        v.musicArrayNum = r.integer("musicArrayNum", Defaults::musicArrayNum, [](long long n) {
+            return inRange(n, 1, kClosingTrack - 1) && isMusicTrack(static_cast<int>(n));
+        });
+        // No win ever leaves the current level above the highest reached.
+        if (v.currentLvl > v.highestLvl) {
+            r.reject("currentLvl", "highestLvl " + std::to_string(v.highestLvl));
+            v.currentLvl = v.highestLvl;
+        }
+        r.keepIfRejected();
+    }
 
     pref.load();
-    v.wobiArrayNum = readInt(e, pref, "wobiArrayNum", Defaults::wobiArrayNum,
-                             [](long long n) { return inRange(n, 1, kSkinCount); });
-    v.bgAudioOn = readBool(e, pref, "bgAudioOn", Defaults::bgAudioOn);
+    {
+        BoxReader r{e, pref, {}};
+        v.wobiArrayNum = r.integer("wobiArrayNum", Defaults::wobiArrayNum,
+                                   [](long long n) { return inRange(n, 1, kSkinCount); });
+        v.bgAudioOn = r.boolean("bgAudioOn", Defaults::bgAudioOn);
+        r.keepIfRejected();
+    }
 }
 
 void saveMyData(eng::Engine& e) {

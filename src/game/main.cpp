@@ -1,10 +1,11 @@
 // wobi [--headless] [--frames N] [--scale S]
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 
 #include "engine/engine.h"
+#include "game/asset_root.h"
 #include "game/config.h"
 #include "game/scene_registry.h"
 #include "game/startup.h"
@@ -18,7 +19,14 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--headless")) {
             cfg.headless = true;
         } else if (!std::strcmp(argv[i], "--frames") && hasValue) {
-            frames = std::strtol(argv[++i], nullptr, 10);
+            const char* text = argv[++i];
+            char* end = nullptr;
+            errno = 0;
+            frames = std::strtol(text, &end, 10);
+            if (end == text || *end != '\0' || errno == ERANGE || frames <= 0) {
+                std::cerr << "wobi: --frames needs a whole number above 0, not \"" << text << "\"\n";
+                return 2;
+            }
         } else if (!std::strcmp(argv[i], "--scale") && hasValue) {
             scale = std::strtof(argv[++i], nullptr);
         } else {
@@ -31,11 +39,8 @@ int main(int argc, char** argv) {
     cfg.windowWidth = int(game::config::kContentWidth * scale);
     cfg.windowHeight = int(game::config::kContentHeight * scale);
 
-#ifdef WOBI_ASSET_ROOT
     // Run from the build tree: use the assets it built.
-    if (!std::getenv("WOBI_ASSET_ROOT") && std::filesystem::is_directory(WOBI_ASSET_ROOT))
-        cfg.assetRoot = WOBI_ASSET_ROOT;
-#endif
+    cfg.assetRoot = game::builtAssetRoot();
 
     eng::Engine engine(cfg);
     game::registerAllScenes(engine);

@@ -32,7 +32,7 @@ void registerLevelScene(int n, eng::SceneFactory make, std::function<void()> onF
     levelEntries()[n] = {std::move(make), std::move(onFirstLoad)};
 }
 
-void registerAllScenes(eng::Engine& e) {
+void registerAllScenes(eng::Engine& e, const std::set<int>& leftOut) {
     addOnce(e, "menu", makeMenu);
     addOnce(e, "about", makeAbout);
     addOnce(e, "options", makeOptions);
@@ -46,7 +46,7 @@ void registerAllScenes(eng::Engine& e) {
     registerLevelModules();
     for (int n = 1; n <= kLevelCount; ++n) {
         auto it = levelEntries().find(n);
-        if (it != levelEntries().end())
+        if (it != levelEntries().end() && !leftOut.count(n))
             addOnce(e, levelSceneId(n), it->second.make, it->second.onFirstLoad);
         else
             addOnce(e, levelSceneId(n), [n] { return makeMissingLevel(n); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/engine.h"
 
@@ -13,7 +14,8 @@ void registerLevelScene(int n, eng::SceneFactory make, std::function<void()> onF
 
 // Add every shell screen, the eight level grids and the 80 level ids to the
 // engine's scene manager. Ids already on the manager are left as they are.
-// A level nobody registered gets a stand-in that returns to the menu.
-void registerAllScenes(eng::Engine& e);
+// A level nobody registered, or one listed in `leftOut` (a build that ships
+// part of the game), gets a stand-in that says so and returns to the menu.
+void registerAllScenes(eng::Engine& e, const std::set<int>& leftOut = {});
 
 }  // namespace game

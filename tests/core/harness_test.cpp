@@ -45,14 +45,35 @@ TEST(SwipeScript, RefusesBadLinesWithTheirNumber) {
         "at -5 tap 1 2",              // negative time
         "at 100 tap 1 2\nat 50 tap 1 2",  // out of order
         "at nan tap 1 2",
+        "at 0 tap 1 2\nat 10 tap inf 2",  // on line 2
+        "at 0 swipe 1 2 3 4 -nan",
+        "at 0 tap 1e40 2",                  // beyond any number the game holds
+        "at 0 tap 1x 2",
+        "at 0 swipe 100 100 200 200 3e10",  // no hand swipes for a year
+        "at 0 swipe 100 100 200 200 5001",
+        "at 0 \x01\xfe\xff\x1b[2J tap 1 2",  // raw bytes
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         game::SwipeScript s;
         std::string error;
         EXPECT_FALSE(game::parseSwipeScript(text, s, error));
-        EXPECT_NE(error.find("line "), std::string::npos) << error;
+        const int line = std::string(text).find('\n') == std::string::npos ? 1 : 2;
+        EXPECT_EQ(error.rfind("line " + std::to_string(line) + ": ", 0), 0u) << error;
+        for (unsigned char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "echoed byte " << int(c);
     }
+    game::SwipeScript s;
+    std::string error;
+    EXPECT_TRUE(game::parseSwipeScript("at 0 swipe 100 100 200 200 5000", s, error)) << error;
+}
+
+TEST(SwipeScript, ASwipeLongerThanAPersonsIsRefusedBeforePlay) {
+    // Made in code, so never read: the pace check catches it.
+    game::SwipeScript s;
+    s.actions.push_back({game::ScriptAction::Kind::swipe, 0, 100, 100, 200, 200, 3e10f, 0});
+    std::string error;
+    EXPECT_FALSE(game::checkHumanPace(s, error));
+    EXPECT_NE(error.find("longer than a person's"), std::string::npos) << error;
 }
 
 TEST(SwipeScript, HumanPaceIsAQuarterSecondBetweenSwipes) {

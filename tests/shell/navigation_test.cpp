@@ -146,13 +146,26 @@ TEST_F(Navigation, ADoubleTapChangesSceneOnce) {
 
 TEST_F(Navigation, ALevelWithoutItsSceneSaysSoAndReturnsToTheMenu) {
     stubLevels = false;
+    levelsLeftOut = {42};
     boot();
     myVars().currentLvl = 42;
     tap(at::menuX, at::playY);
     EXPECT_EQ(scene(), "lvls.41-50.lvl42");
-    if (count("no scene for lvls.41-50.lvl42, back to the menu") == 0) GTEST_SKIP() << "level 42 exists now";
-    EXPECT_GE(count("no scene for lvls.41-50.lvl42, back to the menu"), 1);
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_EQ(count("no scene for lvls.41-50.lvl42, back to the menu"), 1);
+    EXPECT_NE(findInScene([](eng::DisplayObject* o) {
+                  return o->kind() == eng::ObjectKind::Text &&
+                         static_cast<eng::Text*>(o)->text() == "Level 42 is not built yet.";
+              }),
+              nullptr);
+    // Its screen takes taps: nothing beneath it can be pressed.
+    tap(at::menuBtnX, at::menuBtnY);
+    EXPECT_EQ(scene(), "lvls.41-50.lvl42");
     EXPECT_TRUE(kit->waitForScene("menu", 4000));
+    // The levels beside it keep their own scenes.
+    myVars().currentLvl = 43;
+    tap(at::menuX, at::playY);
+    EXPECT_EQ(count("no scene for lvls.41-50.lvl43, back to the menu"), 0);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ void ShellTest::boot(int windowW, int windowH) {
                 game::levelSceneId(n), [] { return std::make_unique<StubLevel>(); },
                 [this] { e->scenes.recycleOnSceneChange = true; });
     }
-    game::registerAllScenes(*e);
+    game::registerAllScenes(*e, levelsLeftOut);
     game::startGame(*e);
     settle();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -92,6 +93,7 @@ protected:
     std::unique_ptr<eng::TestKit> kit;
     std::vector<std::string> urls;
     bool stubLevels = true;
+    std::set<int> levelsLeftOut;  // levels booted without their scene
 };
 
 // Screen points of the shell's fixed controls on a 2:3 screen.

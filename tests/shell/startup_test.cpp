@@ -10,6 +10,11 @@ namespace {
 
 using game::myVars;
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_F(ShellTest, FirstRunShowsTheMenuWithDefaultsAndTheDesertTrack) {
     boot();
     EXPECT_EQ(scene(), "menu");
@@ -48,6 +53,9 @@ struct StoredCase {
     const char* pref;
     int currentLvl, highestLvl, musicArrayNum, wobiArrayNum;
     bool bgAudioOn;
+    // Which stored files are kept aside (moved when unreadable, copied when
+    // a value was rejected): before anything can write over them.
+    bool myDataAside = false, prefAside = false;
 };
 
 class StoredBoxes : public ShellTest, public ::testing::WithParamInterface<StoredCase> {};
@@ -64,6 +72,14 @@ TEST_P(StoredBoxes, LoadIntoMyVars) {
     EXPECT_EQ(v.wobiArrayNum, c.wobiArrayNum);
     EXPECT_EQ(v.bgAudioOn, c.bgAudioOn);
     EXPECT_EQ(scene(), "menu");
+    EXPECT_EQ(std::filesystem::exists(boxPath("myData") + ".bad"), c.myDataAside);
+    EXPECT_EQ(std::filesystem::exists(boxPath("Pref") + ".bad"), c.prefAside);
+    if (c.myDataAside && c.myData) {
+        EXPECT_EQ(readFile(boxPath("myData") + ".bad"), c.myData);
+    }
+    if (c.prefAside && c.pref) {
+        EXPECT_EQ(readFile(boxPath("Pref") + ".bad"), c.pref);
+    }
     if (!c.bgAudioOn) {
         EXPECT_EQ(v.backgroundMusicChannel, 0);
         EXPECT_EQ(musicState(), eng::ChannelState::Idle);
@@ -82,18 +98,32 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"OldWoodsCopyTrack", R"({"musicArrayNum": 9})", nullptr, 1, 1, 9, 1, true},
         // A bad value takes its own default; the keys beside it keep theirs.
         StoredCase{"OutOfRange", R"({"currentLvl": 0, "highestLvl": 81, "musicArrayNum": 13})",
-                   R"({"wobiArrayNum": 22, "bgAudioOn": false})", 1, 1, 1, 1, false},
+                   R"({"wobiArrayNum": 22, "bgAudioOn": false})", 1, 1, 1, 1, false, true, true},
         StoredCase{"NegativeAndZero", R"({"currentLvl": -5, "highestLvl": 12, "musicArrayNum": 0})",
-                   R"({"wobiArrayNum": 0})", 1, 12, 1, 1, true},
+                   R"({"wobiArrayNum": 0})", 1, 12, 1, 1, true, true, true},
         StoredCase{"WrongTypes", R"({"currentLvl": "3", "highestLvl": 2.5, "musicArrayNum": true})",
-                   R"({"wobiArrayNum": "2", "bgAudioOn": 1})", 1, 1, 1, 1, true},
+                   R"({"wobiArrayNum": "2", "bgAudioOn": 1})", 1, 1, 1, 1, true, true, true},
         StoredCase{"HugeNumber", R"({"currentLvl": 4294967297, "musicArrayNum": 4294967298})", nullptr, 1, 1, 1,
-                   1, true},
-        StoredCase{"UpperEdgesAreValid", R"({"currentLvl": 80, "highestLvl": 80, "musicArrayNum": 12})",
-                   R"({"wobiArrayNum": 21, "bgAudioOn": true})", 80, 80, 12, 21, true},
-        StoredCase{"NotAnObject", "[1, 2, 3]", R"({"wobiArrayNum": 5})", 1, 1, 1, 5, true},
-        StoredCase{"HalfWritten", R"({"currentLvl": 12, "highes)", R"({"bgAudioOn": false})", 1, 1, 1, 1, false},
-        StoredCase{"Empty", "", "", 1, 1, 1, 1, true}),
+                   1, true, true},
+        StoredCase{"HugerThanAnInteger", R"({"highestLvl": 18446744073709551617, "currentLvl": 2})", nullptr,
+                   1, 1, 1, 1, true, true},
+        // Beyond a double: the library refuses the number, the file is unreadable.
+        StoredCase{"BeyondADouble", R"({"currentLvl": 12, "highestLvl": 1e400})",
+                   R"({"wobiArrayNum": 2E+309})", 1, 1, 1, 1, true, true, true},
+        StoredCase{"WholeNumbersInAnyForm", R"({"currentLvl": 25.0, "highestLvl": 2.5e1, "musicArrayNum": 3.00})",
+                   R"({"wobiArrayNum": 7.0})", 25, 25, 3, 7, true},
+        StoredCase{"NumberAsTextIsKeptAside", R"({"currentLvl": 20, "highestLvl": "23"})", nullptr, 1, 1, 1, 1,
+                   true, true},
+        StoredCase{"CurrentAboveHighestIsHighest", R"({"currentLvl": 60, "highestLvl": 2})", nullptr, 2, 2, 1, 1,
+                   true, true},
+        StoredCase{"ClosingTrackIsNoWorldTrack", R"({"highestLvl": 80, "musicArrayNum": 12})", nullptr, 1, 80, 1,
+                   1, true, true},
+        StoredCase{"UpperEdgesAreValid", R"({"currentLvl": 80, "highestLvl": 80, "musicArrayNum": 11})",
+                   R"({"wobiArrayNum": 21, "bgAudioOn": true})", 80, 80, 11, 21, true},
+        StoredCase{"NotAnObject", "[1, 2, 3]", R"({"wobiArrayNum": 5})", 1, 1, 1, 5, true, true},
+        StoredCase{"HalfWritten", R"({"currentLvl": 12, "highes)", R"({"bgAudioOn": false})", 1, 1, 1, 1, false,
+                   true},
+        StoredCase{"Empty", "", "", 1, 1, 1, 1, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, AnUnreadableBoxIsKeptAsideAndSaidSo) {

@@ -1,7 +1,7 @@
 """The Industrial world's level art: steel walkways of levels 21 to 29 with
 their outline images, the turning crosses and the clock hand (each with its
-outline), gears, hammers, the saw sheet, smashers, the machine zone and the
-Industrialist's hat.
+outline), gears, hammers, the saw sheet, smashers, the machine zone, the
+Industrialist's hat and his arena's frame (level 30).
 
 A walkway is a list of strokes (a smooth centre line and a width) in screen
 points, drawn like the Desert trails: the picture and its outline come from
@@ -373,6 +373,37 @@ def clock_hand_svg(outline=False):
     return svg.render()
 
 
+# The Industrialist's arena -----------------------------------------------------
+
+def boss_frame_svg():
+    """Level 30's lethal frame, drawn faint by the level: a riveted steel
+    girder round the screen with saw teeth pointing in and hazard stripes
+    at the corners; the middle stays clear."""
+    svg = Svg(W, H)
+    out = [rrect(6, 6, W - 12, H - 12, 10, "none", 16, INK),
+           rrect(6, 6, W - 12, H - 12, 10, "none", 10, STEEL_DEEP)]
+    teeth = []
+    tooth = "#8d97a3"
+    for x in range(20, W - 14, 20):
+        teeth.append(poly([(x - 8, 13), (x + 2, 29), (x + 8, 13)], tooth, 2.2))
+        teeth.append(poly([(x - 8, H - 13), (x - 2, H - 29), (x + 8, H - 13)], tooth, 2.2))
+    for y in range(24, H - 14, 20):
+        teeth.append(poly([(13, y - 8), (29, y - 2), (13, y + 8)], tooth, 2.2))
+        teeth.append(poly([(W - 13, y - 8), (W - 29, y + 2), (W - 13, y + 8)], tooth, 2.2))
+    out.append("".join(teeth))
+    for x in range(14, W - 8, 12):
+        out.append(circle(x, 6, 1.5, "#e4e9ee", 0.8) + circle(x, H - 6, 1.5, "#e4e9ee", 0.8))
+    for y in range(14, H - 8, 12):
+        out.append(circle(6, y, 1.5, "#e4e9ee", 0.8) + circle(W - 6, y, 1.5, "#e4e9ee", 0.8))
+    for cx, cy in ((16, 16), (W - 16, 16), (16, H - 16), (W - 16, H - 16)):
+        out.append(rrect(cx - 13, cy - 13, 26, 26, 4, WARM, 3))
+        for k in (-6, 2):
+            out.append(line(cx + k - 5, cy + 11, cx + k + 9, cy - 11, 4, INK))
+        out.append(circle(cx, cy, 3.5, RUST, 1.5))
+    svg.add("".join(out))
+    return svg.render()
+
+
 IMAGES = {}
 for _lvl in WALKWAYS:
     IMAGES["Images/lvlImages/lvl%d.png" % _lvl] = (lambda k=_lvl: walkway_svg(k))
@@ -383,6 +414,7 @@ IMAGES[_BAR + "lrgcross.png"] = lambda: cross_svg(240, 112, 44, turn=45)
 IMAGES[_BAR + "lrgcrossUL.png"] = lambda: cross_svg(240, 112, 44, outline=True, turn=45)
 IMAGES["Images/lvlImages/lvl23.png"] = lambda: pad_svg(76, 60, 23)
 IMAGES["Images/lvlImages/lvl28.png"] = lambda: pad_svg(110, 90, 28)
+IMAGES["Images/lvlImages/lvl30.png"] = boss_frame_svg
 IMAGES[_BAR + "lrgLine.png"] = clock_hand_svg
 IMAGES[_BAR + "lrgLineUL.png"] = lambda: clock_hand_svg(outline=True)
 IMAGES[_BAR + "medCross.png"] = lambda: cross_svg(132, 60, 34)

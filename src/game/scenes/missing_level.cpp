@@ -1,7 +1,7 @@
 // Stands in for a level that has no scene yet: says so, then the menu.
 #include "game/myvars.h"
 #include "game/scenes/shell_scenes.h"
-#include "game/scenes/ui.h"
+#include "game/scenes/stand_in.h"
 
 namespace game {
 
@@ -12,27 +12,13 @@ public:
     explicit MissingLevel(int level) : level_(level) {}
 
     void create() override {
-        eng::Engine& e = *engine;
-        const Layout l = Layout::of(e);
-        eng::Rect* bg = e.display.newRect(view, l.centerX, l.centerY, l.viewWidth, l.viewHeight);
-        bg->setFillColor(0.15f, 0.15f, 0.2f);
-        eng::TextDef def;
-        def.text = "Level " + std::to_string(level_) + " is not built yet.";
-        def.x = l.centerX;
-        def.y = l.centerY;
-        def.width = l.viewWidth - 40;
-        def.fontSize = 18;
-        eng::Text* t = e.display.newText(view, def);
-        t->setFillColor(1, 1, 1);
+        drawStandIn(*engine, view, "Level " + std::to_string(level_) + " is not built yet.");
     }
 
     void show(eng::Phase phase) override {
         if (phase != eng::Phase::Did) return;
         engine->console.print("no scene for " + id + ", back to the menu");
-        back_ = engine->timers.after(1500, [this] {
-            myVars().gameOn = false;
-            crossFadeTo(*engine, "menu", 500);
-        });
+        back_ = standInReturn(*engine);
     }
 
     void hide(eng::Phase phase) override {

@@ -19,6 +19,7 @@ void buildFlowers(LevelScene& level) {
     eng::Engine& e = *level.engine;
     const std::string real = academicArt("real1.png");
     std::vector<eng::DisplayObject*> lilyArray;
+    level.requireOutline(real, 2, "flower");
     for (int k = 1; k <= 8; ++k) {
         const bool isReal = k == 8;
         const std::string picture = isReal ? real : academicArt(("fake" + std::to_string(k) + ".png").c_str());

@@ -143,6 +143,7 @@ void buildTrap(LevelScene& level) {
     lid->x = 19;
     lid->y = 60;
     lid->rotation = kLidShut;
+    level.requireOutline(academicArt("bossLid.png"), 2, "lid");
     eng::BodyDef bd;
     bd.type = eng::BodyType::Static;
     bd.shape = eng::shape::Outline{academicArt("bossLid.png"), 2};

@@ -97,8 +97,7 @@ void evilTwinBoss(LevelScene& level, const BossFigureDef& def) {
     bd.type = dynamic ? eng::BodyType::Dynamic : eng::BodyType::Static;
     if (traced) {
         std::string source = def.traceFrom.empty() ? def.picture : def.traceFrom;
-        if (!e.physics.trace(source, 2))
-            e.console.print("level " + std::to_string(level.levelNumber()) + ": no boss outline in " + source);
+        level.requireOutline(source, 2, "boss");
         bd.shape = eng::shape::Outline{source, 2};
     } else {
         bd.shape = eng::shape::Circle{def.radius};

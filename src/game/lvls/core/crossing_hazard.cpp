@@ -5,8 +5,7 @@
 namespace game {
 
 void traceOnce(LevelScene& level, const std::string& picture) {
-    if (!level.engine->physics.trace(picture, 2))
-        level.engine->console.print("no outline in " + picture);
+    level.requireOutline(picture, 2, "hazard");
 }
 
 eng::DisplayObject* launchCrossingHazard(LevelScene& level, const CrossingHazardDef& def) {

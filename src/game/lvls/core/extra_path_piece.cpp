@@ -25,8 +25,7 @@ eng::DisplayObject* extraPathPiece(LevelScene& level, const ExtraPathPieceDef& d
                              : def.picture.empty()  ? myVars().lvlUnder[n]
                                                     : def.picture;
         const int coarseness = level.def().traceCoarseness;
-        if (!e.physics.trace(source, coarseness))
-            e.console.print("level " + std::to_string(n) + ": no path outline in " + source + ", using its rectangle");
+        level.requireOutline(source, coarseness, "path");
         bd.shape = eng::shape::Outline{source, coarseness};
     }
     e.physics.addBody(obj, bd);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/asset_root.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/myvars.h"
 #include "game/scene_registry.h"
@@ -64,7 +65,7 @@ LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
     cfg.headless = opts_.headless;
     cfg.renderHeadless = opts_.renderFrames;
     cfg.audio = opts_.audio;
-    cfg.assetRoot = opts_.assetRoot;
+    cfg.assetRoot = opts_.assetRoot.empty() ? builtAssetRoot() : opts_.assetRoot;
     cfg.wallClock = opts_.wallClock;
     engine_ = std::make_unique<eng::Engine>(cfg);
     kit_ = std::make_unique<eng::TestKit>(*engine_);
@@ -152,6 +153,12 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
         }
         if (eng::DisplayObject* h = lvl->hero()) r.track.push_back({engine_->nowMs() - t0_, h->x, h->y});
         Outcome o = lvl->outcome();
+        if (o == Outcome::unplayable) {
+            r.kind = PlayResult::Kind::refused;
+            r.error = lvl->unplayableLine();
+            r.endMs = lvl->outcomeMs() - t0_;
+            return r;
+        }
         if (o == Outcome::won || o == Outcome::died || o == Outcome::left) {
             r.kind = o == Outcome::won    ? PlayResult::Kind::won
                      : o == Outcome::died ? PlayResult::Kind::died
@@ -173,17 +180,18 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
     return r;
 }
 
+std::string LevelHarness::enterAndStart(int n) {
+    if (!enterLevel(n)) return "level " + std::to_string(n) + " could not be entered";
+    if (level()->outcome() == Outcome::unplayable) return level()->unplayableLine();
+    if (!tapTitleCard()) return "the title card of level " + std::to_string(n) + " did not start play";
+    return "";
+}
+
 PlayResult LevelHarness::playLevel(int n, const SwipeScript& script, float maxMs) {
     PlayResult r;
     if (!checkHumanPace(script, r.error)) return r;
-    if (!enterLevel(n)) {
-        r.error = "level " + std::to_string(n) + " could not be entered";
-        return r;
-    }
-    if (!tapTitleCard()) {
-        r.error = "the title card of level " + std::to_string(n) + " did not start play";
-        return r;
-    }
+    r.error = enterAndStart(n);
+    if (!r.error.empty()) return r;
     return play(script, maxMs);
 }
 

@@ -16,7 +16,7 @@
 namespace game {
 
 struct HarnessOptions {
-    std::string assetRoot;      // "" = WOBI_ASSET_ROOT, else next to the program
+    std::string assetRoot;      // "" = WOBI_ASSET_ROOT, else the build tree's, else next to the program
     bool audio = true;          // the real mixer on SDL's dummy driver
     int pngEvery = 0;           // > 0: save a PNG every n frames of play
     std::string pngDir = ".";
@@ -64,6 +64,8 @@ public:
     // Play a script from the tap on (human pace enforced) until the attempt
     // ends or maxMs of play have passed.
     PlayResult play(const SwipeScript& script, float maxMs = 60000);
+    // Enter and tap; "" once play is on, else why not.
+    std::string enterAndStart(int n);
     // Enter, tap and play in one go.
     PlayResult playLevel(int n, const SwipeScript& script, float maxMs = 60000);
 

@@ -1,11 +1,13 @@
 #include "game/lvls/core/level_scene.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "game/lvls/core/family_hooks.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/music.h"
 #include "game/myvars.h"
+#include "game/scenes/stand_in.h"
 #include "game/spin_loop.h"
 
 namespace game {
@@ -149,6 +151,44 @@ void LevelScene::create() {
         return true;
     };
     setOutcome(Outcome::ready);
+    if (!missing_.empty()) becomeStandIn();
+}
+
+// --- Bodies the rules need -------------------------------------------------------
+
+bool LevelScene::requireOutline(const std::string& source, int coarseness, const std::string& what) {
+    if (engine->physics.trace(source, coarseness)) return true;
+    cannotPlay("no " + what + " outline in " + source);
+    return false;
+}
+
+void LevelScene::cannotPlay(const std::string& what) {
+    if (outcome_ == Outcome::unplayable) return;
+    missing_ += (missing_.empty() ? "" : "; ") + what;
+    if (outcome_ != Outcome::building) becomeStandIn();
+}
+
+std::string LevelScene::unplayableLine() const {
+    return "level " + std::to_string(def_.levelNumber) + " cannot be played: " + missing_;
+}
+
+void LevelScene::becomeStandIn() {
+    const std::string line = unplayableLine();
+    engine->console.print(line);
+    std::cerr << line << std::endl;
+    myVars().gameOn = false;
+    ended_ = true;  // neither a win nor a death from here on
+    engine->physics.pause();
+    setCollisionListeners(false);
+    engine->input.removeTouchListener(swipeListener_);
+    swipeListener_ = 0;
+    for (eng::DisplayObject* o : {titleCard_.get(), static_cast<eng::DisplayObject*>(titleText_.get()),
+                                  menuButton_.get(), retryButton_.get()})
+        if (o) o->removeSelf();
+    // The level's own objects stay (its hooks may hold them), covered.
+    drawStandIn(*engine, view, line);
+    setOutcome(Outcome::unplayable);
+    if (shown_) standInBack_ = standInReturn(*engine);
 }
 
 void LevelScene::buildBackground() {
@@ -198,11 +238,7 @@ void LevelScene::buildPathPiece(const PathPiece& piece, bool first) {
     switch (piece.body) {
         case PathBody::traced: {
             std::string source = piece.traceImage.empty() ? mv.lvlUnder[n] : piece.traceImage;
-            if (!physics.trace(source, def_.traceCoarseness)) {
-                engine->console.print("level " + std::to_string(def_.levelNumber) +
-                                      ": no path outline in " + source);
-                break;
-            }
+            if (!requireOutline(source, def_.traceCoarseness, "path")) break;
             eng::BodyDef bd;
             bd.shape = eng::shape::Outline{source, def_.traceCoarseness};
             physics.addBody(img, bd);
@@ -211,8 +247,7 @@ void LevelScene::buildPathPiece(const PathPiece& piece, bool first) {
         }
         case PathBody::box: {
             if (img->width() <= 0 || img->height() <= 0) {
-                engine->console.print("level " + std::to_string(def_.levelNumber) +
-                                      ": path picture " + picture + " has no size");
+                cannotPlay("no path picture " + picture + " to size the path by");
                 break;
             }
             physics.addBody(img, eng::BodyDef{});
@@ -246,15 +281,12 @@ void LevelScene::buildFlower() {
     eng::Vec2 pos = def_.flowerPosition.value_or(eng::Vec2{layout().centerX, layout().centerY});
     f->x = pos.x;
     f->y = pos.y;
-    if (engine->physics.trace(mv.lilyUL, 2)) {
+    if (requireOutline(mv.lilyUL, 2, "flower")) {
         eng::BodyDef bd;
         bd.shape = eng::shape::Outline{mv.lilyUL, 2};
         engine->physics.addBody(f, bd);
         f->body->setSensor(true);
         if (def_.flowerStartsInactive) f->body->setActive(false);
-    } else {
-        engine->console.print("level " + std::to_string(def_.levelNumber) +
-                              ": no flower outline in " + mv.lilyUL);
     }
     flower_ = f;
 }
@@ -333,6 +365,13 @@ void LevelScene::buildHud(eng::Group* parent) {
 // --- Lifecycle -------------------------------------------------------------------
 
 void LevelScene::show(eng::Phase phase) {
+    if (outcome_ == Outcome::unplayable) {
+        if (phase == eng::Phase::Did) {
+            shown_ = true;
+            standInBack_ = standInReturn(*engine);
+        }
+        return;
+    }
     if (phase == eng::Phase::Will) {
         startPhysicsPaused();
         runHook(def_.onShowWill);
@@ -343,6 +382,7 @@ void LevelScene::show(eng::Phase phase) {
         if (eng::DisplayObject* card = titleCard()) card->isVisible = true;
         return;
     }
+    shown_ = true;
     setCollisionListeners(true);
     swipeListener_ = engine->input.addTouchListener([this, alive = alive_](const eng::TouchEvent& ev) {
         if (*alive) swipe(ev);
@@ -376,6 +416,7 @@ void LevelScene::hide(eng::Phase phase) {
     LevelGlobals& g = levelGlobals();
     if (phase == eng::Phase::Will) {
         engine->timers.cancel(&g.myTimer);
+        engine->timers.cancel(&standInBack_);
         if (def_.floatingHud) {
             for (eng::DisplayObject* o : {retryButton_.get(), menuButton_.get(),
                                           static_cast<eng::DisplayObject*>(titleText_.get()),

@@ -19,8 +19,9 @@
 
 namespace game {
 
-// How the current attempt stands (harness and tools read it).
-enum class Outcome { building, ready, playing, won, died, left };
+// How the current attempt stands (harness and tools read it). `unplayable`:
+// a body the rules need could not be made, the stand-in screen is shown.
+enum class Outcome { building, ready, playing, won, died, left, unplayable };
 
 class LevelScene : public eng::Scene {
 public:
@@ -110,6 +111,21 @@ public:
     Outcome outcome() const { return outcome_; }
     double outcomeMs() const { return outcomeMs_; }
 
+    // --- Bodies the rules need -----------------------------------------------
+    // A level is never played with other rules than its own: when a body its
+    // rules need cannot be made (a path, flower or hazard outline that traces
+    // to nothing), the entry becomes the stand-in screen naming what is
+    // missing, said on the console and on standard error. Found while
+    // building, it shows once the build is done; found during play (a body
+    // made later), play stops at once.
+    void cannotPlay(const std::string& what);
+    // Trace `source` for such a body; false (after cannotPlay) when it gives
+    // no outline. `what` names the body ("path", "flower", "hazard"...).
+    bool requireOutline(const std::string& source, int coarseness, const std::string& what);
+    // What is missing ("" while the level can be played), and the line said.
+    const std::string& missing() const { return missing_; }
+    std::string unplayableLine() const;
+
 private:
     void complain(const std::string& what) const;
     // The core's own lookups: branches, listeners and clean-up name objects
@@ -132,6 +148,7 @@ private:
     void setCollisionListeners(bool on);
     void runCleanup(const CleanupStep& step);
     void setOutcome(Outcome o);
+    void becomeStandIn();
     bool branchMatches(const ContactBranch& b, const eng::CollisionEvent& ev);
     bool runBranches(BranchPlace place, const eng::CollisionEvent& ev, bool firstOnly);
     bool objectKills(const eng::CollisionEvent& ev);
@@ -167,6 +184,10 @@ private:
     Outcome outcome_ = Outcome::building;
     double outcomeMs_ = 0;
     std::vector<eng::TweenId> endingTweens_;
+
+    std::string missing_;
+    eng::TimerId standInBack_ = 0;
+    bool shown_ = false;
 };
 
 // A scene factory for a level (tests pass a LevelDef directly).

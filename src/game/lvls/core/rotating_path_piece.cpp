@@ -31,12 +31,8 @@ eng::DisplayObject* rotatingPathPiece(LevelScene& level, const RotatingPathPiece
     bd.type = eng::BodyType::Static;
     if (!def.size) {
         const std::string outline = underLayerOf(def.picture);
-        if (e.physics.trace(outline, kPieceCoarseness)) {
+        if (level.requireOutline(outline, kPieceCoarseness, "path piece"))
             bd.shape = eng::shape::Outline{outline, kPieceCoarseness};
-        } else {
-            e.console.print("level " + std::to_string(level.levelNumber()) + ": no piece outline in " + outline +
-                            ", using its rectangle");
-        }
     }
     e.physics.addBody(piece, bd);
     if (piece->body) piece->body->setSensor(true);

@@ -25,9 +25,7 @@ eng::Shape shapeOf(LevelScene& level, const StaticHazardDef& def) {
             std::string source = !def.traceFrom.empty() ? def.traceFrom
                                  : def.sheet          ? def.sheet->path
                                                       : def.picture;
-            if (!level.engine->physics.trace(source, kHazardCoarseness))
-                level.engine->console.print("level " + std::to_string(level.levelNumber()) +
-                                            ": no hazard outline in " + source + ", using its rectangle");
+            level.requireOutline(source, kHazardCoarseness, "hazard");
             return eng::shape::Outline{source, kHazardCoarseness};
         }
         case HazardShape::box: return eng::shape::OwnRect{};

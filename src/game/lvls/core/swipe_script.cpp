@@ -1,65 +1,109 @@
 #include "game/lvls/core/swipe_script.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 namespace game {
 
 namespace {
 
-bool finite(float v) { return std::isfinite(v); }
-
 std::string lineError(int line, const std::string& what) {
     return "line " + std::to_string(line) + ": " + what;
 }
 
+// A word of the script as it may be shown back: printable text only, short.
+std::string shown(const std::string& word) {
+    std::string out;
+    for (unsigned char c : word.substr(0, 24)) out += (c >= 0x20 && c < 0x7f) ? char(c) : '?';
+    return "'" + out + (word.size() > 24 ? "...'" : "'");
+}
+
+// A finite number filling the whole word; NaN, infinity and numbers too
+// large for the game are refused alike.
+bool readNumber(const std::string& word, float& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(word.c_str(), &end);
+    if (end != word.c_str() + word.size() || errno == ERANGE || !std::isfinite(v) ||
+        std::fabs(v) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// The error for a swipe no hand makes, or "" for one it can.
+std::string swipeTooLong(const ScriptAction& a) {
+    if (a.kind != ScriptAction::Kind::swipe || a.duration <= kLongestSwipeMs) return "";
+    return "a swipe of " + std::to_string(std::llround(a.duration)) + " ms is longer than a person's (at most " +
+           std::to_string(int(kLongestSwipeMs)) + ")";
+}
+
 // One line without its comment; true with no action for a blank line.
 bool parseLine(const std::string& raw, int line, ScriptAction& a, bool& any, std::string& error) {
-    std::string text = raw.substr(0, raw.find('#'));
-    std::istringstream in(text);
-    std::string word;
+    std::istringstream in(raw.substr(0, raw.find('#')));
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
     any = false;
-    if (!(in >> word)) return true;
-    if (word != "at") {
-        error = lineError(line, "expected 'at <ms> swipe|tap ...', got '" + word + "'");
+    if (w.empty()) return true;
+    if (w[0] != "at") {
+        error = lineError(line, "expected 'at <ms> swipe|tap ...', got " + shown(w[0]));
         return false;
     }
-    std::string kind;
-    if (!(in >> a.at >> kind)) {
+    if (w.size() < 3) {
         error = lineError(line, "expected a time and an action");
         return false;
     }
     a.line = line;
-    if (kind == "swipe") {
+    size_t want = 0;
+    std::vector<float*> fields = {&a.at};
+    if (w[2] == "swipe") {
         a.kind = ScriptAction::Kind::swipe;
-        if (!(in >> a.x0 >> a.y0 >> a.x1 >> a.y1 >> a.duration)) {
+        fields.insert(fields.end(), {&a.x0, &a.y0, &a.x1, &a.y1, &a.duration});
+        want = 8;
+        if (w.size() < want) {
             error = lineError(line, "swipe needs <x0> <y0> <x1> <y1> <duration>");
             return false;
         }
-    } else if (kind == "tap") {
+    } else if (w[2] == "tap") {
         a.kind = ScriptAction::Kind::tap;
-        if (!(in >> a.x0 >> a.y0)) {
+        fields.insert(fields.end(), {&a.x0, &a.y0});
+        want = 5;
+        if (w.size() < want) {
             error = lineError(line, "tap needs <x> <y>");
             return false;
         }
-        a.x1 = a.x0;
-        a.y1 = a.y0;
     } else {
-        error = lineError(line, "unknown action '" + kind + "'");
+        error = lineError(line, "unknown action " + shown(w[2]));
         return false;
     }
-    if (in >> word) {
-        error = lineError(line, "unexpected '" + word + "'");
+    if (w.size() > want) {
+        error = lineError(line, "unexpected " + shown(w[want]));
         return false;
     }
-    for (float v : {a.at, a.x0, a.y0, a.x1, a.y1, a.duration})
-        if (!finite(v)) {
-            error = lineError(line, "not a number");
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& word = w[i == 0 ? 1 : i + 2];
+        if (!readNumber(word, *fields[i])) {
+            error = lineError(line, shown(word) + " is not a number");
             return false;
         }
+    }
+    if (a.kind == ScriptAction::Kind::tap) {
+        a.x1 = a.x0;
+        a.y1 = a.y0;
+    }
     if (a.at < 0 || a.duration < 0) {
         error = lineError(line, "times must not be negative");
+        return false;
+    }
+    if (std::string why = swipeTooLong(a); !why.empty()) {
+        error = lineError(line, why);
         return false;
     }
     any = true;
@@ -95,14 +139,32 @@ bool parseSwipeScript(const std::string& text, SwipeScript& out, std::string& er
 }
 
 bool readSwipeScript(const std::string& path, SwipeScript& out, std::string& error) {
-    std::ifstream f(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + " is a folder, not a script";
+        return false;
+    }
+    std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = "cannot read " + path;
         return false;
     }
     std::ostringstream all;
     all << f.rdbuf();
-    return parseSwipeScript(all.str(), out, error);
+    if (f.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    if (!parseSwipeScript(all.str(), out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    // A script that asks for nothing would report a run nobody played.
+    if (out.actions.empty()) {
+        error = path + " holds no swipe or tap";
+        return false;
+    }
+    return true;
 }
 
 std::string formatSwipeScript(const SwipeScript& script) {
@@ -129,6 +191,10 @@ bool checkHumanPace(const SwipeScript& script, std::string& error, float minGapM
     const ScriptAction* last = nullptr;
     for (const ScriptAction& a : script.actions) {
         if (a.kind != ScriptAction::Kind::swipe) continue;
+        if (std::string why = swipeTooLong(a); !why.empty()) {
+            error = lineError(a.line, why);
+            return false;
+        }
         if (last && a.at - last->at < minGapMs) {
             error = lineError(a.line, "swipe starts " + number(a.at - last->at) +
                                           " ms after the one before; a person needs at least " +

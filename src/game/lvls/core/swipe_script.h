@@ -28,14 +28,20 @@ struct SwipeScript {
 
 // The fastest a person swipes: two swipes never start closer than this.
 constexpr float kHumanSwipeGapMs = 250;
+// No hand keeps one swipe going longer (and a script asking for more would
+// have the harness lay out millions of touch points).
+constexpr float kLongestSwipeMs = 5000;
 
 // Parse a script; on failure `error` names the line and the fault.
 bool parseSwipeScript(const std::string& text, SwipeScript& out, std::string& error);
+// A file's script: a folder, an unreadable file or one without any action is
+// an error naming the file.
 bool readSwipeScript(const std::string& path, SwipeScript& out, std::string& error);
 std::string formatSwipeScript(const SwipeScript& script);
 bool writeSwipeScript(const std::string& path, const SwipeScript& script);
 
-// Human pace: no two swipes start closer than `minGapMs`.
+// Human pace: no two swipes start closer than `minGapMs`, and none lasts
+// longer than kLongestSwipeMs.
 bool checkHumanPace(const SwipeScript& script, std::string& error, float minGapMs = kHumanSwipeGapMs);
 
 }  // namespace game
