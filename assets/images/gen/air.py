@@ -182,23 +182,30 @@ def carrier_outline_svg():
 
 CUP_W, CUP_H = 137, 116
 CUP_C = (68.5, 58.0)
-CUP_IN, CUP_OUT = 47.0, 56.0   # radii of the bowl's inside and outside
-CUP_TOP = 5.0
+# The bowl is a U: straight walls from the rim down to the centre's height,
+# then a half ellipse. Inside and outside: half-width and depth below the centre.
+CUP_IN = (54.0, 46.0)
+CUP_OUT = (60.0, 52.0)
+CUP_TOP = 12.0
 
 
 def bowl_path(r, top):
+    """The inside of the bowl as one closed shape (its tint)."""
     cx, cy = CUP_C
+    rx, ry = r
     return "M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s Z" % (
-        n(cx - r), n(top), n(cx - r), n(cy), n(r), n(r), n(cx + r), n(cy), n(cx + r), n(top))
+        n(cx - rx), n(top), n(cx - rx), n(cy), n(rx), n(ry), n(cx + rx), n(cy), n(cx + rx), n(top))
 
 
 def cup_hull(fill, sw=3):
-    """The bowl's wall: the outside less the inside, open at the top as drawn."""
+    """The bowl's wall as one open U: down the outside, back up the inside.
+    Nothing spans the mouth, so the hero can drop in and climb out."""
     cx, cy = CUP_C
-    d = bowl_path(CUP_OUT, CUP_TOP) + " " + "M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z" % (
-        n(cx + CUP_IN), n(CUP_TOP - 1), n(cx + CUP_IN), n(cy), n(CUP_IN), n(CUP_IN), n(cx - CUP_IN), n(cy),
-        n(cx - CUP_IN), n(CUP_TOP - 1))
-    return path(d, fill, sw, extra='fill-rule="evenodd"')
+    (ox, oy), (ix, iy) = CUP_OUT, CUP_IN
+    d = ("M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s L%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z" % (
+        n(cx - ox), n(CUP_TOP), n(cx - ox), n(cy), n(ox), n(oy), n(cx + ox), n(cy), n(cx + ox), n(CUP_TOP),
+        n(cx + ix), n(CUP_TOP), n(cx + ix), n(cy), n(ix), n(iy), n(cx - ix), n(cy), n(cx - ix), n(CUP_TOP)))
+    return path(d, fill, sw)
 
 
 def cup_frame(x0, wide):
@@ -207,16 +214,16 @@ def cup_frame(x0, wide):
     out.append(path(bowl_path(CUP_IN, CUP_TOP), "#dff1fc", 0, extra='opacity="0.55"'))
     out.append(cup_hull("#e98a3b"))
     # a band round the bowl and rivets on it
+    band = ((CUP_IN[0] + CUP_OUT[0]) / 2.0, (CUP_IN[1] + CUP_OUT[1]) / 2.0)
     for a in range(200, 341, 28):
         t = math.radians(a - 180)
-        out.append(circle(cx + math.cos(t) * 51.5, cy + math.sin(t) * 51.5, 1.6, darken("#e98a3b", 0.4), 0))
-    # propellers on masts beside the rim (not part of the hull's outline)
+        out.append(circle(cx + math.cos(t) * band[0], cy + math.sin(t) * band[1], 1.6, darken("#e98a3b", 0.4), 0))
+    # a propeller on a short mast on each rim (not part of the hull's outline)
     for side in (-1, 1):
-        mx = cx + side * 62
-        out.append(line(cx + side * CUP_OUT, 14, mx, 14, 3))
-        out.append(line(mx, 14, mx, 7, 3))
-        half = 8 if wide else 3
-        out.append(ellipse(mx, 5, half, 2.5, "#f4f7fa", 1.5))
+        mx = cx + side * (CUP_IN[0] + CUP_OUT[0]) / 2.0
+        out.append(line(mx, CUP_TOP, mx, 5, 2.5))
+        half = 7 if wide else 2.5
+        out.append(ellipse(mx, 4, half, 2.2, "#f4f7fa", 1.5))
     out.append('</g>')
     return "".join(out)
 
