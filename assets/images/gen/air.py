@@ -102,6 +102,8 @@ def cloud_outline_svg(level):
 CLOUD_PIECES = {
     33: (112, 46),
     37: (100, 44),
+    34: (150, 46),   # the pad the hero waits on for the orbiting cup
+    38: (120, 52),   # the cloud by the lever, at the orbit's lower right
 }
 
 
@@ -182,11 +184,13 @@ def carrier_outline_svg():
 
 CUP_W, CUP_H = 137, 116
 CUP_C = (68.5, 58.0)
-# The bowl is a U: straight walls from the rim down to the centre's height,
-# then a half ellipse. Inside and outside: half-width and depth below the centre.
+# The bowl is a shallow U: short straight walls from the rim down to the
+# centre's height, then a half ellipse. Inside and outside: half-width and
+# depth below the centre. The rim stands low, 24 above the centre, so a hero
+# touching the cross floor (8 above the centre) can sit up out of the bowl.
 CUP_IN = (54.0, 46.0)
 CUP_OUT = (60.0, 52.0)
-CUP_TOP = 12.0
+CUP_TOP = 34.0
 
 
 def bowl_path(r, top):
@@ -314,6 +318,27 @@ def flyer_still_svg():
     return svg.render()
 
 
+# The spiked ball a lever drops -------------------------------------------------------
+
+SPIKE_BALL = 56
+
+
+def spike_ball_svg():
+    """A heavy spiked ball; its spikes reach 26 points from the centre."""
+    c = SPIKE_BALL / 2.0
+    svg = Svg(SPIKE_BALL, SPIKE_BALL)
+    spikes = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        spikes += [(c + math.cos(a - 0.2) * 17, c + math.sin(a - 0.2) * 17),
+                   (c + math.cos(a) * 26, c + math.sin(a) * 26),
+                   (c + math.cos(a + 0.2) * 17, c + math.sin(a + 0.2) * 17)]
+    out = [poly(spikes, SPIKE, 2), circle(c, c, 18, darken(METAL, 0.15), 2.5),
+           circle(c, c, 11, METAL, 0), gloss(c - 6, c - 7, 6, 3.5, 0.5)]
+    svg.add("".join(out))
+    return svg.render()
+
+
 # The windmill rotor -----------------------------------------------------------------
 
 def rotor_svg(size=124, blades=3):
@@ -363,3 +388,4 @@ IMAGES[_BAR + "platformUL.png"] = carrier_outline_svg
 IMAGES[_BAR + "spikeFlySprite.png"] = flyer_sheet_svg
 IMAGES[_BAR + "spikeFlyImg.png"] = flyer_still_svg
 IMAGES[_BAR + "millA.png"] = rotor_svg
+IMAGES[_BAR + "smlSpikeBall.png"] = spike_ball_svg
