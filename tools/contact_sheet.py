@@ -5,7 +5,9 @@
             [--also CATALOGUE]... [--shots DIR]
 
 --also adds the pictures of a further catalogue; --shots adds every PNG of a
-folder (screens of levels in play), embedded, since they lie outside the root.
+folder (screens of levels in play), copied for the moment of rendering into a
+folder below the root, since they lie outside it (embedding them all makes a
+document too large for the SVG reader).
 
 Pictures sit on a checkerboard so transparent parts show. The sheet is an SVG
 that references the built PNGs and is rendered by rsvg-convert (which only
@@ -14,8 +16,8 @@ root for the moment of rendering).
 """
 
 import argparse
-import base64
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -53,14 +55,17 @@ def main(argv):
     for cat in [a.catalogue] + a.also:
         entries += [e for e in read_catalogue(cat) if e[0].startswith(a.only)]
     shots = {}
+    shot_dir = None
     if a.shots and os.path.isdir(a.shots):
+        shot_dir = tempfile.mkdtemp(prefix=".shots_", dir=a.root)
         for name in sorted(os.listdir(a.shots), key=lambda s: (len(s), s)):
             if name.endswith(".png"):
                 with open(os.path.join(a.shots, name), "rb") as f:
-                    data = f.read()
+                    data = f.read(24)
                 w, h = int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
                 key = "shots/" + name
-                shots[key] = "data:image/png;base64," + base64.b64encode(data).decode("ascii")
+                shutil.copyfile(os.path.join(a.shots, name), os.path.join(shot_dir, name))
+                shots[key] = esc(os.path.basename(shot_dir) + "/" + name)
                 entries.append((key, w, h, []))
     cell, label_h, pad = a.cell, 30, 10
     cols = max(1, a.columns)
@@ -107,6 +112,8 @@ def main(argv):
         subprocess.run(["rsvg-convert", "-o", a.out, svg_path], check=True)
     finally:
         os.unlink(svg_path)
+        if shot_dir:
+            shutil.rmtree(shot_dir, ignore_errors=True)
     print("contact sheet: %s (%d pictures, %d missing)" % (a.out, len(entries), missing))
     return 1 if missing else 0
 
