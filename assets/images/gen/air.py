@@ -106,6 +106,16 @@ CLOUD_PIECES = {
     38: (120, 52),   # the cloud by the lever, at the orbit's lower right
 }
 
+# Level number -> (x, y, w, h) of the cloud inside its canvas, where it does
+# not fill it: level 38's cloud keeps to the left, clear of the lever and its
+# base, which stand on the canvas' right and would be hidden under it.
+CLOUD_PIECE_SPOT = {38: (0, 0, 64, 52)}
+
+
+def piece_spot(level):
+    w, h = CLOUD_PIECES[level]
+    return CLOUD_PIECE_SPOT.get(level, (0, 0, w, h))
+
 
 def piece_puffs(w, h):
     """Circles (cx, cy, r) whose union is the cloud: a flat base, a domed top."""
@@ -129,8 +139,8 @@ def piece_shape(w, h, fill, grow=0):
 
 
 def cloud_piece_svg(level):
-    w, h = CLOUD_PIECES[level]
-    svg = Svg(w, h)
+    x0, y0, w, h = piece_spot(level)
+    svg = Svg(*CLOUD_PIECES[level])
     inner = 2.5
     grad = svg.vgrad(CLOUD, CLOUD_SHADE)
     out = [piece_shape(w, h, INK, grow=0)]
@@ -138,14 +148,14 @@ def cloud_piece_svg(level):
     out.append(stroke("M%s %s L%s %s" % (n(w * 0.28), n(h * 0.74), n(w * 0.72), n(h * 0.74)), 2, PAL["mid"],
                       'opacity="0.45" stroke-dasharray="10 8"'))
     out.append(gloss(w * 0.38, h * 0.32, w * 0.12, h * 0.08, 0.7, -10))
-    svg.add("".join(out))
+    svg.add(group(out, extra='transform="translate(%s %s)"' % (n(x0), n(y0))))
     return svg.render()
 
 
 def cloud_piece_outline_svg(level):
-    w, h = CLOUD_PIECES[level]
-    svg = Svg(w, h)
-    svg.add(piece_shape(w, h, "#000000"))
+    x0, y0, w, h = piece_spot(level)
+    svg = Svg(*CLOUD_PIECES[level])
+    svg.add(group([piece_shape(w, h, "#000000")], extra='transform="translate(%s %s)"' % (n(x0), n(y0))))
     return svg.render()
 
 
