@@ -270,9 +270,9 @@ const std::vector<Plan>& plans() {
             const std::string f = plan.file;
             if (f == "lvl38.swipes" || f == "lvl38_ball.swipes") {
                 // Out towards the lever as the cup passes it, then up out of the mouth to the flower.
-                const float lever = f == "lvl38.swipes" ? 154 : 130;
-                r[2] = ride(r, 2, {"crossFloor", {{356, 165}, {376, 130}, {490, 130}, {494, lever}, {510, lever},
-                                                  {545, 130}, {660, 130}, {680, 168}}, 720});
+                const float lever = f == "lvl38.swipes" ? 160 : 130;
+                r[2] = ride(r, 2, {"crossFloor", {{356, 165}, {376, 130}, {490, 130}, {494, lever}, {512, lever},
+                                                  {550, 130}, {660, 130}, {680, 168}}, 720});
             }
             if (plan.file == std::string("lvl37.swipes")) {
                 auto y = [](game::LevelScene& l, const char* n) { return l.object(n)->y; };

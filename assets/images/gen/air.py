@@ -198,8 +198,8 @@ CUP_C = (68.5, 58.0)
 # centre's height, then a half ellipse. Inside and outside: half-width and
 # depth below the centre. The rim stands low, 24 above the centre, so a hero
 # touching the cross floor (8 above the centre) can sit up out of the bowl.
-CUP_IN = (54.0, 46.0)
-CUP_OUT = (60.0, 52.0)
+CUP_IN = (62.0, 46.0)
+CUP_OUT = (67.0, 52.0)
 CUP_TOP = 34.0
 
 
@@ -236,7 +236,7 @@ def cup_frame(x0, wide):
     for side in (-1, 1):
         mx = cx + side * (CUP_IN[0] + CUP_OUT[0]) / 2.0
         out.append(line(mx, CUP_TOP, mx, 5, 2.5))
-        half = 7 if wide else 2.5
+        half = 4 if wide else 1.5
         out.append(ellipse(mx, 4, half, 2.2, "#f4f7fa", 1.5))
     out.append('</g>')
     return "".join(out)
