@@ -1,6 +1,7 @@
-"""The Air world's level art: the cloud paths with their outline images,
+"""The Air world's level art: the cloud paths and pieces with their outline
+images, the propeller cup (its sheet and the hull its body is traced from),
 the spiked flyer (its wing-beat sheet and the still picture its body is
-traced from) and the windmill rotor.
+traced from), the spiked ball a lever drops and the windmill rotor.
 
 A cloud path is a list of strokes (a smooth centre line and a width) in
 screen points; the picture and its outline come from the same strokes, so
