@@ -12,6 +12,7 @@
 
 #include "support/autopilot.h"
 #include "support/level_proof.h"
+#include "support/noisy_replay.h"
 #include "support/test_support.h"
 #include "game/lvls/core/level_harness.h"
 #include "game/myvars.h"
@@ -38,10 +39,36 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     const int n = GetParam();
     ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
     std::unique_ptr<game::LevelHarness> h;
-    playToWin(n, kPlayLimitMs, h);
+    level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37, 39),
+INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 34, 36, 37, 38, 39),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// Level 38's win throws the lever on the way round: the ball lies below the
+// screen, its body with it, and the lever is over.
+TEST(AirLever, TheWinOfLevel38DropsTheBall) {
+    std::unique_ptr<game::LevelHarness> h;
+    playToWin(38, kPlayLimitMs, h);
+    ASSERT_NE(h->level(), nullptr);
+    const eng::DisplayObject* ball = h->level()->object("img");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FLOAT_EQ(ball->y, 500);
+    EXPECT_FLOAT_EQ(h->level()->object("switch")->rotation, 50);
+}
+
+// The orbit levels are won also when played again less exactly: each swipe
+// a little early or late, shorter or longer, ending a little off.
+class AirLooseWin : public ::testing::TestWithParam<int> {};
+
+TEST_P(AirLooseWin, ScriptWinsPlayedLoosely) {
+    const int n = GetParam();
+    const game::SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    const level_test::ReplayTally t = level_test::shakyReplays(n, s, 10, kPlayLimitMs);
+    EXPECT_GE(t.won, 9) << "level " << n << ", loose replays not won:\n" << t.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Air, AirLooseWin, ::testing::Values(34, 38),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -74,7 +101,16 @@ INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
                              DeathCase{"Level39FallsOff", 39, "", W::offPath},
                              DeathCase{"Level39Chaser", 39, "lvl39_chaser.swipes", W::onPath},
                              // Left alone, the hero sinks onto the first carrier.
-                             DeathCase{"Level37SinksOntoTheCarrier", 37, "", W::onPath}),
+                             DeathCase{"Level37SinksOntoTheCarrier", 37, "", W::onPath},
+                             // Left alone, the hero sinks off the pad before the cup comes; or it
+                             // drops off the pad too soon, onto the cup's rim.
+                             DeathCase{"Level34FallsOff", 34, "", W::offPath},
+                             DeathCase{"Level34Hull", 34, "lvl34_hull.swipes", W::onPath},
+                             // The same two at level 38's start cross; riding round without
+                             // throwing the lever, the hero meets the spiked ball.
+                             DeathCase{"Level38FallsOff", 38, "", W::offPath},
+                             DeathCase{"Level38Hull", 38, "lvl34_hull.swipes", W::onPath},
+                             DeathCase{"Level38SpikeBall", 38, "lvl38_ball.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -123,6 +159,56 @@ Waypoint follow(std::vector<Waypoint>& route, size_t index, Follow f) {
     });
 }
 
+// Riding a piece that circles a pivot (its anchor point), as the cup's
+// floor does: the target is the point at `radius` on the piece's axis, led
+// along its motion so that the pilot matches the piece's speed instead of
+// trailing it. The radius follows a schedule of (piece's rotation, radius)
+// points; the ride ends once the piece has turned to `untilRotation`.
+struct Ride {
+    const char* object;
+    std::vector<std::pair<float, float>> radiusAt;
+    float untilRotation;
+    eng::Vec2 pivot{160, 240};
+    float degPerSec = 17.95f;
+};
+
+Waypoint ride(std::vector<Waypoint>& route, size_t index, Ride r) {
+    Waypoint w(0, 0, 0, 0, 140, [&route, index, r](game::LevelScene& level) {
+        const eng::DisplayObject* o = level.object(r.object);
+        if (!o) return true;
+        // Aim where the piece is a step ahead (the pilot acts a little later).
+        const float rot = o->rotation + r.degPerSec * 0.15f;
+        float radius = r.radiusAt.front().second;
+        for (size_t i = 1; i < r.radiusAt.size(); ++i) {
+            const auto [r0, a] = r.radiusAt[i - 1];
+            const auto [r1, b] = r.radiusAt[i];
+            if (rot >= r0) radius = rot >= r1 ? b : a + (b - a) * (rot - r0) / (r1 - r0);
+        }
+        const float t = rot * 3.14159265f / 180.f, w = r.degPerSec * 3.14159265f / 180.f;
+        const float px = r.pivot.x + radius * std::sin(t), py = r.pivot.y - radius * std::cos(t);
+        // The pilot wants 1.2 x the distance to its target as its speed: a lead of
+        // speed / 1.2 asks for the piece's speed plus a pull onto the point.
+        route[index].x = px + radius * w * std::cos(t) / 1.2f;
+        route[index].y = py + radius * w * std::sin(t) / 1.2f;
+        const bool done = o->rotation >= r.untilRotation;
+        if (done) route[index].reach = 1e6f;
+        return done;
+    });
+    return w;
+}
+
+// Where the cup's floor stands: 124 from the screen centre, starting at
+// the lower left and turning clockwise at 359 degrees every 20 s.
+const level_test::Orbit kCupOrbit{160, 240, 145, 17.95f};
+
+// Heading right along the top with the cup coming up from behind, until it is
+// under the hero (the floor at the top).
+Waypoint aboard(float y = 75, float untilRotation = 362) {
+    return {260, y, 0, 1e6f, 55, [=](game::LevelScene& l) {
+                return l.object("crossFloor")->rotation >= untilRotation;
+            }};
+}
+
 const std::vector<Plan>& plans() {
     static std::vector<Plan> p = {
         // Wait on the right until the triangle's flyer has crossed the dip going down, through the
@@ -146,6 +232,16 @@ const std::vector<Plan>& plans() {
         {"lvl37.swipes", 37, {{0, 0}, {0, 0}, {0, 0}, {72, 50, 0, 14, 50}}},
         // Down onto the carrier under the rider.
         {"lvl33_carrier.swipes", 33, {{60, 150, 30000}}, false},
+        // Wait on the pad's left, drop into the cup as it comes up under the pad, ride it
+        // round through the right and the bottom to the flower on the left.
+        {"lvl34.swipes", 34, {{118, 40, 5300}, aboard(), {0, 0}}},
+        // Down off the pad as the cup comes under it: onto the rim.
+        {"lvl34_hull.swipes", 34, {{160, 50, 5600}, {160, 100, 30000}}, false},
+        // As in level 34, reaching out of the cup to the lever on the way round, and on to the
+        // flower at the upper left once the ball is gone.
+        {"lvl38.swipes", 38, {{130, 45, 5300}, aboard(110, 356), {0, 0}}},
+        // The same ride without the lever: the ball is still there.
+        {"lvl38_ball.swipes", 38, {{130, 45, 5300}, aboard(110, 356), {0, 0}}, false},
     };
     static bool followersSet = false;
     if (!followersSet) {
@@ -167,6 +263,17 @@ const std::vector<Plan>& plans() {
                 r[0] = follow(r, 0, {"crossFloor", {0, 0}, [](game::LevelScene& l) {
                                          return l.object("cup")->y > 272;
                                      }});
+            }
+            if (plan.file == std::string("lvl34.swipes")) {
+                // Down into the cup as it passes under the pad, round with it to the flower.
+                r[2] = ride(r, 2, {"crossFloor", {{362, 172}, {382, 138}, {560, 138}, {600, 130}}, 660});
+            }
+            const std::string f = plan.file;
+            if (f == "lvl38.swipes" || f == "lvl38_ball.swipes") {
+                // Out towards the lever as the cup passes it, then up out of the mouth to the flower.
+                const float lever = f == "lvl38.swipes" ? 160 : 130;
+                r[2] = ride(r, 2, {"crossFloor", {{356, 165}, {376, 130}, {490, 130}, {494, lever}, {512, lever},
+                                                  {550, 130}, {660, 130}, {680, 168}}, 720});
             }
             if (plan.file == std::string("lvl37.swipes")) {
                 auto y = [](game::LevelScene& l, const char* n) { return l.object(n)->y; };

@@ -1,6 +1,7 @@
-"""The Air world's level art: the cloud paths with their outline images,
+"""The Air world's level art: the cloud paths and pieces with their outline
+images, the propeller cup (its sheet and the hull its body is traced from),
 the spiked flyer (its wing-beat sheet and the still picture its body is
-traced from) and the windmill rotor.
+traced from), the spiked ball a lever drops and the windmill rotor.
 
 A cloud path is a list of strokes (a smooth centre line and a width) in
 screen points; the picture and its outline come from the same strokes, so
@@ -102,7 +103,19 @@ def cloud_outline_svg(level):
 CLOUD_PIECES = {
     33: (112, 46),
     37: (100, 44),
+    34: (150, 46),   # the pad the hero waits on for the orbiting cup
+    38: (120, 52),   # the cloud by the lever, at the orbit's lower right
 }
+
+# Level number -> (x, y, w, h) of the cloud inside its canvas, where it does
+# not fill it: level 38's cloud keeps to the left, clear of the lever and its
+# base, which stand on the canvas' right and would be hidden under it.
+CLOUD_PIECE_SPOT = {38: (0, 0, 64, 52)}
+
+
+def piece_spot(level):
+    w, h = CLOUD_PIECES[level]
+    return CLOUD_PIECE_SPOT.get(level, (0, 0, w, h))
 
 
 def piece_puffs(w, h):
@@ -127,8 +140,8 @@ def piece_shape(w, h, fill, grow=0):
 
 
 def cloud_piece_svg(level):
-    w, h = CLOUD_PIECES[level]
-    svg = Svg(w, h)
+    x0, y0, w, h = piece_spot(level)
+    svg = Svg(*CLOUD_PIECES[level])
     inner = 2.5
     grad = svg.vgrad(CLOUD, CLOUD_SHADE)
     out = [piece_shape(w, h, INK, grow=0)]
@@ -136,14 +149,14 @@ def cloud_piece_svg(level):
     out.append(stroke("M%s %s L%s %s" % (n(w * 0.28), n(h * 0.74), n(w * 0.72), n(h * 0.74)), 2, PAL["mid"],
                       'opacity="0.45" stroke-dasharray="10 8"'))
     out.append(gloss(w * 0.38, h * 0.32, w * 0.12, h * 0.08, 0.7, -10))
-    svg.add("".join(out))
+    svg.add(group(out, extra='transform="translate(%s %s)"' % (n(x0), n(y0))))
     return svg.render()
 
 
 def cloud_piece_outline_svg(level):
-    w, h = CLOUD_PIECES[level]
-    svg = Svg(w, h)
-    svg.add(piece_shape(w, h, "#000000"))
+    x0, y0, w, h = piece_spot(level)
+    svg = Svg(*CLOUD_PIECES[level])
+    svg.add(group([piece_shape(w, h, "#000000")], extra='transform="translate(%s %s)"' % (n(x0), n(y0))))
     return svg.render()
 
 
@@ -182,23 +195,32 @@ def carrier_outline_svg():
 
 CUP_W, CUP_H = 137, 116
 CUP_C = (68.5, 58.0)
-CUP_IN, CUP_OUT = 47.0, 56.0   # radii of the bowl's inside and outside
-CUP_TOP = 5.0
+# The bowl is a shallow U: short straight walls from the rim down to the
+# centre's height, then a half ellipse. Inside and outside: half-width and
+# depth below the centre. The rim stands low, 24 above the centre, so a hero
+# touching the cross floor (8 above the centre) can sit up out of the bowl.
+CUP_IN = (62.0, 46.0)
+CUP_OUT = (67.0, 52.0)
+CUP_TOP = 34.0
 
 
 def bowl_path(r, top):
+    """The inside of the bowl as one closed shape (its tint)."""
     cx, cy = CUP_C
+    rx, ry = r
     return "M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s Z" % (
-        n(cx - r), n(top), n(cx - r), n(cy), n(r), n(r), n(cx + r), n(cy), n(cx + r), n(top))
+        n(cx - rx), n(top), n(cx - rx), n(cy), n(rx), n(ry), n(cx + rx), n(cy), n(cx + rx), n(top))
 
 
 def cup_hull(fill, sw=3):
-    """The bowl's wall: the outside less the inside, open at the top as drawn."""
+    """The bowl's wall as one open U: down the outside, back up the inside.
+    Nothing spans the mouth, so the hero can drop in and climb out."""
     cx, cy = CUP_C
-    d = bowl_path(CUP_OUT, CUP_TOP) + " " + "M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z" % (
-        n(cx + CUP_IN), n(CUP_TOP - 1), n(cx + CUP_IN), n(cy), n(CUP_IN), n(CUP_IN), n(cx - CUP_IN), n(cy),
-        n(cx - CUP_IN), n(CUP_TOP - 1))
-    return path(d, fill, sw, extra='fill-rule="evenodd"')
+    (ox, oy), (ix, iy) = CUP_OUT, CUP_IN
+    d = ("M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s L%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z" % (
+        n(cx - ox), n(CUP_TOP), n(cx - ox), n(cy), n(ox), n(oy), n(cx + ox), n(cy), n(cx + ox), n(CUP_TOP),
+        n(cx + ix), n(CUP_TOP), n(cx + ix), n(cy), n(ix), n(iy), n(cx - ix), n(cy), n(cx - ix), n(CUP_TOP)))
+    return path(d, fill, sw)
 
 
 def cup_frame(x0, wide):
@@ -207,16 +229,16 @@ def cup_frame(x0, wide):
     out.append(path(bowl_path(CUP_IN, CUP_TOP), "#dff1fc", 0, extra='opacity="0.55"'))
     out.append(cup_hull("#e98a3b"))
     # a band round the bowl and rivets on it
+    band = ((CUP_IN[0] + CUP_OUT[0]) / 2.0, (CUP_IN[1] + CUP_OUT[1]) / 2.0)
     for a in range(200, 341, 28):
         t = math.radians(a - 180)
-        out.append(circle(cx + math.cos(t) * 51.5, cy + math.sin(t) * 51.5, 1.6, darken("#e98a3b", 0.4), 0))
-    # propellers on masts beside the rim (not part of the hull's outline)
+        out.append(circle(cx + math.cos(t) * band[0], cy + math.sin(t) * band[1], 1.6, darken("#e98a3b", 0.4), 0))
+    # a propeller on a short mast on each rim (not part of the hull's outline)
     for side in (-1, 1):
-        mx = cx + side * 62
-        out.append(line(cx + side * CUP_OUT, 14, mx, 14, 3))
-        out.append(line(mx, 14, mx, 7, 3))
-        half = 8 if wide else 3
-        out.append(ellipse(mx, 5, half, 2.5, "#f4f7fa", 1.5))
+        mx = cx + side * (CUP_IN[0] + CUP_OUT[0]) / 2.0
+        out.append(line(mx, CUP_TOP, mx, 5, 2.5))
+        half = 4 if wide else 1.5
+        out.append(ellipse(mx, 4, half, 2.2, "#f4f7fa", 1.5))
     out.append('</g>')
     return "".join(out)
 
@@ -307,6 +329,27 @@ def flyer_still_svg():
     return svg.render()
 
 
+# The spiked ball a lever drops -------------------------------------------------------
+
+SPIKE_BALL = 56
+
+
+def spike_ball_svg():
+    """A heavy spiked ball; its spikes reach 26 points from the centre."""
+    c = SPIKE_BALL / 2.0
+    svg = Svg(SPIKE_BALL, SPIKE_BALL)
+    spikes = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        spikes += [(c + math.cos(a - 0.2) * 17, c + math.sin(a - 0.2) * 17),
+                   (c + math.cos(a) * 26, c + math.sin(a) * 26),
+                   (c + math.cos(a + 0.2) * 17, c + math.sin(a + 0.2) * 17)]
+    out = [poly(spikes, SPIKE, 2), circle(c, c, 18, darken(METAL, 0.15), 2.5),
+           circle(c, c, 11, METAL, 0), gloss(c - 6, c - 7, 6, 3.5, 0.5)]
+    svg.add("".join(out))
+    return svg.render()
+
+
 # The windmill rotor -----------------------------------------------------------------
 
 def rotor_svg(size=124, blades=3):
@@ -356,3 +399,4 @@ IMAGES[_BAR + "platformUL.png"] = carrier_outline_svg
 IMAGES[_BAR + "spikeFlySprite.png"] = flyer_sheet_svg
 IMAGES[_BAR + "spikeFlyImg.png"] = flyer_still_svg
 IMAGES[_BAR + "millA.png"] = rotor_svg
+IMAGES[_BAR + "smlSpikeBall.png"] = spike_ball_svg

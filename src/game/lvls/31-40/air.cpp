@@ -25,9 +25,11 @@ void registerAirLevels() {
     registerLevel(31, airLevel31);
     registerLevel(32, airLevel32);
     registerLevel(33, airLevel33);
+    registerLevel(34, airLevel34);
     registerLevel(35, airLevel35);
     registerLevel(36, airLevel36);
     registerLevel(37, airLevel37);
+    registerLevel(38, airLevel38);
     registerLevel(39, airLevel39);
 }
 

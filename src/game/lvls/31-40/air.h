@@ -14,9 +14,11 @@ void registerAirLevels();
 LevelDef airLevel31();
 LevelDef airLevel32();
 LevelDef airLevel33();
+LevelDef airLevel34();
 LevelDef airLevel35();
 LevelDef airLevel36();
 LevelDef airLevel37();
+LevelDef airLevel38();
 LevelDef airLevel39();
 
 // What the world's ordinary levels share: one of the world's overlay

@@ -2,6 +2,7 @@
 
 #include "game/lvls/core/extra_path_piece.h"
 #include "game/lvls/core/level_scene.h"
+#include "game/lvls/core/rotating_path_piece.h"
 #include "game/lvls/core/spinning_hazard.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace {
 constexpr eng::Vec2 kOrbitCupAnchor{0.5f, 1.5f};
 constexpr eng::Vec2 kOrbitFloorAnchor{0.5f, 3.6f};
 constexpr float kOrbitStart = 235;
+constexpr float kOrbitTurn = 359, kOrbitTurnMs = 20000;
 constexpr eng::Vec2 kLiftAt{160, 120};
 }  // namespace
 
@@ -51,6 +53,17 @@ eng::DisplayObject* crossFloor(LevelScene& level, eng::Vec2 at, eng::Vec2 anchor
 eng::DisplayObject* cupFloor(LevelScene& level, CupForm form) {
     if (form == CupForm::lift) return crossFloor(level, kLiftAt, {0.5f, 0.5f}, 0, "crossFloor");
     return crossFloor(level, {160, 240}, kOrbitFloorAnchor, kOrbitStart, "crossFloor");
+}
+
+eng::DisplayObject* startCross(LevelScene& level, eng::Vec2 at) {
+    return crossFloor(level, at, {0.5f, 0.5f}, 0, "startCross");
+}
+
+void startOrbit(LevelScene& level) {
+    eng::DisplayObject* cup = level.object("cup");
+    startHazardSpin(level, {cup}, HazardSpin{kOrbitTurn, kOrbitTurnMs, true, ""});
+    startPieceSpin(level, level.object("crossFloor"), kOrbitTurn, kOrbitTurnMs);
+    if (auto* s = dynamic_cast<eng::Sprite*>(cup)) s->play();
 }
 
 }  // namespace game

@@ -25,4 +25,12 @@ eng::DisplayObject* crossFloor(LevelScene& level, eng::Vec2 at, eng::Vec2 anchor
 // The floor that rides in the cup (kept as "crossFloor").
 eng::DisplayObject* cupFloor(LevelScene& level, CupForm form);
 
+// A fixed cross under the hero's start, where it waits for the orbit
+// (kept as "startCross").
+eng::DisplayObject* startCross(LevelScene& level, eng::Vec2 at);
+
+// The orbit's start (a level's onStart): the cup's spin, the floor's, then
+// the propeller. Both lose the same degree a turn, so they stay together.
+void startOrbit(LevelScene& level);
+
 }  // namespace game
