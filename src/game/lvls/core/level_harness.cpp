@@ -157,7 +157,8 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
             r.kind = PlayResult::Kind::refused;
             r.error = lvl->unplayableLine();
             r.endMs = lvl->outcomeMs() - t0_;
-            return r;
+            ended = true;
+            return false;
         }
         if (o == Outcome::won || o == Outcome::died || o == Outcome::left) {
             r.kind = o == Outcome::won    ? PlayResult::Kind::won
