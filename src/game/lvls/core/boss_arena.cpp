@@ -1,5 +1,7 @@
 #include "game/lvls/core/boss_arena.h"
 
+#include <algorithm>
+
 #include "game/lvls/core/distance.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/myvars.h"
@@ -79,6 +81,10 @@ LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std
         def.heroSpinTag = "killme";
     }
     return def;
+}
+
+ArenaCorners arenaCorners(const eng::ScreenMetrics& s) {
+    return {std::max(s.originX, -20.0f), std::max(s.originY, -70.0f), std::min(s.viewRight, 340.0f)};
 }
 
 void evilTwinBoss(LevelScene& level, const BossFigureDef& def) {
