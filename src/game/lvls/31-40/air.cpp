@@ -28,6 +28,7 @@ void registerAirLevels() {
     registerLevel(36, airLevel36);
     registerLevel(37, airLevel37);
     registerLevel(39, airLevel39);
+    registerLevel(40, airLevel40);
 }
 
 }  // namespace game
