@@ -5,16 +5,17 @@
             [--also CATALOGUE]... [--shots DIR]
 
 --also adds the pictures of a further catalogue; --shots adds every PNG of a
-folder (screens of levels in play), embedded, since they lie outside the root.
+folder (screens of levels in play).
 
 Pictures sit on a checkerboard so transparent parts show. The sheet is an SVG
-that references the built PNGs and is rendered by rsvg-convert (which only
-reads files below the SVG's own folder, so the SVG is written into the asset
-root for the moment of rendering).
+that references the PNGs and is rendered by rsvg-convert, which only reads
+files below the SVG's own folder: the SVG is written, for the moment of
+rendering, into the folder that holds both the asset root and the shots.
+(Embedding the shots instead would pass the XML parser's size limit once
+there are a dozen of them.)
 """
 
 import argparse
-import base64
 import os
 import subprocess
 import sys
@@ -56,12 +57,18 @@ def main(argv):
     if a.shots and os.path.isdir(a.shots):
         for name in sorted(os.listdir(a.shots), key=lambda s: (len(s), s)):
             if name.endswith(".png"):
-                with open(os.path.join(a.shots, name), "rb") as f:
-                    data = f.read()
+                shot = os.path.abspath(os.path.join(a.shots, name))
+                with open(shot, "rb") as f:
+                    data = f.read(24)
                 w, h = int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
                 key = "shots/" + name
-                shots[key] = "data:image/png;base64," + base64.b64encode(data).decode("ascii")
+                shots[key] = shot
                 entries.append((key, w, h, []))
+    root = os.path.abspath(a.root)
+    # Where the SVG goes: the deepest folder above every picture.
+    home = os.path.commonpath([root] + list(shots.values())) if shots else root
+    if not os.path.isdir(home):
+        home = os.path.dirname(home)
     cell, label_h, pad = a.cell, 30, 10
     cols = max(1, a.columns)
     cw, ch = cell + pad * 2, cell + label_h + pad * 2
@@ -84,9 +91,10 @@ def main(argv):
         tw, th = w * s, h * s
         tx, ty = x0 + (cell - tw) / 2, y0 + (cell - th) / 2
         out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="url(#chk)"/>' % (tx, ty, tw, th))
-        if path in shots or os.path.exists(os.path.join(a.root, path)):
+        file = shots.get(path) or os.path.join(root, path)
+        if os.path.exists(file):
             out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" preserveAspectRatio="none" '
-                       'xlink:href="%s"/>' % (tx, ty, tw, th, shots.get(path) or esc(path)))
+                       'xlink:href="%s"/>' % (tx, ty, tw, th, esc(os.path.relpath(file, home))))
         else:
             missing += 1
             out.append('<text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="14" fill="#ff4040" '
@@ -100,7 +108,7 @@ def main(argv):
                    % (x0, y0 + cell + 23, esc(folder + "/")))
     out.append("</svg>")
 
-    fd, svg_path = tempfile.mkstemp(suffix=".svg", prefix=".contact_", dir=a.root)
+    fd, svg_path = tempfile.mkstemp(suffix=".svg", prefix=".contact_", dir=home)
     try:
         with os.fdopen(fd, "w", encoding="utf-8") as f:
             f.write("\n".join(out))
