@@ -1,20 +1,27 @@
 // The Air world played headless, as a player would: every level is won by
-// its committed script at human pace, and every way to die in it kills.
+// its committed script at human pace, every way to die in it kills, and the
+// Aviator's win opens the Rocks world.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/autopilot.h"
 #include "support/level_proof.h"
 #include "support/noisy_replay.h"
 #include "support/test_support.h"
+#include "game/lvls/31-40/air.h"
 #include "game/lvls/core/level_harness.h"
+#include "game/lvls/lvlSelect/select.h"
 #include "game/myvars.h"
 
 namespace {
@@ -27,7 +34,7 @@ using level_test::harness;
 using level_test::script;
 using level_test::DeathCase;
 using level_test::expectDeath;
-using level_test::playToWin;
+using level_test::playToWinWithShot;
 
 constexpr float kPlayLimitMs = 70000;
 
@@ -42,7 +49,7 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 34, 36, 37, 38, 39),
+INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 34, 36, 37, 38, 39, 40),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // Level 38's win throws the lever on the way round: the ball lies below the
@@ -68,7 +75,7 @@ TEST_P(AirLooseWin, ScriptWinsPlayedLoosely) {
     EXPECT_GE(t.won, 9) << "level " << n << ", loose replays not won:\n" << t.report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Air, AirLooseWin, ::testing::Values(34, 38),
+INSTANTIATE_TEST_SUITE_P(Air, AirLooseWin, ::testing::Values(34, 38, 40),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
@@ -113,6 +120,168 @@ INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
                              DeathCase{"Level38SpikeBall", 38, "lvl38_ball.swipes", W::onPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
+// --- The Aviator ------------------------------------------------------------------------
+
+constexpr int kAviator = 40;
+
+TEST(AirBoss, WinOpensTheRocksAndHandsTheMusicToItsTrack) {
+    game::HarnessOptions o;
+    o.audio = true;
+    game::LevelHarness h(o);
+    game::MyVars& v = game::myVars();
+    v.bgAudioOn = true;
+    ASSERT_TRUE(h.enterLevel(kAviator));
+    eng::Audio& audio = *h.engine().audio;
+    EXPECT_EQ(v.musicArrayNum, game::kBossTrack);
+    EXPECT_EQ(audio.playing(eng::Audio::kMusicChannel), v.MusicArray[game::kBossTrack]);
+    ASSERT_TRUE(h.tapTitleCard());
+
+    PlayResult r = h.play(script("lvl40.swipes"), kPlayLimitMs);
+    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs;
+    EXPECT_EQ(v.musicArrayNum, 5);
+    EXPECT_EQ(v.currentLvl, 41);
+    EXPECT_EQ(v.highestLvl, 41);
+
+    // The win screen saves the Rocks track with the progress and plays it.
+    ASSERT_TRUE(h.kit().waitForScene("winning", 6000));
+    eng::Box saved(*h.engine().storage, "myData");
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.getInt("musicArrayNum"), 5);
+    EXPECT_EQ(saved.getInt("highestLvl"), 41);
+    EXPECT_EQ(audio.playing(eng::Audio::kMusicChannel), v.MusicArray[5]);
+
+    // The world picker opens the Rocks tile, and only that far.
+    ASSERT_TRUE(h.engine().scenes.gotoScene("chooselevel"));
+    ASSERT_TRUE(h.kit().waitForScene("chooselevel", 3000));
+    eng::DisplayObject* rocks = h.engine().display.stage().findByName(game::levelGridSceneId(5));
+    eng::DisplayObject* woods = h.engine().display.stage().findByName(game::levelGridSceneId(6));
+    ASSERT_NE(rocks, nullptr);
+    ASSERT_NE(woods, nullptr);
+    EXPECT_TRUE(static_cast<bool>(rocks->onTap));
+    EXPECT_FALSE(static_cast<bool>(woods->onTap));
+}
+
+// Where the circuit, the loops and the hat stand at their turning points.
+TEST(AirBoss, CircuitLoopsAndHatKeepTheirTimes) {
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(kAviator));
+    game::LevelScene& level = *h->level();
+    const eng::DisplayObject& boss = *level.object("spikeBall");
+    const eng::DisplayObject& hat = *level.object("bossHat");
+    const eng::DisplayObject& flyer1 = *level.object("flyer1");
+    const eng::DisplayObject& flyer2 = *level.object("flyer2");
+    EXPECT_FLOAT_EQ(hat.y, boss.y - 25);
+    ASSERT_TRUE(h->tapTitleCard());
+    // The hero sits the run out: nothing touches it, nothing pulls it.
+    level.hero()->body->setActive(false);
+    auto playTo = [&](float ms) { ASSERT_EQ(h->play({}, ms).kind, PlayResult::Kind::playing) << ms; };
+    // Each leg starts on the frame after the one before ends, so later
+    // turning points come a frame or two late.
+    constexpr float kNear = 3;
+    for (float ms : {3500.f, 6500.f, 9000.f, 10000.f, 13000.f}) {
+        playTo(ms);
+        if (HasFatalFailure()) return;
+        // The second flyer lands on its rows, never beyond x 55 to 300.
+        if (ms != 9000.f) {
+            EXPECT_NEAR(flyer2.y, std::fmod(ms, 6500.f) == 0 ? 73 : 419, kNear) << ms;
+        }
+        EXPECT_GE(flyer2.x, 55) << ms;
+        EXPECT_LE(flyer2.x, 300) << ms;
+        // The hat rides 20 above the boss.
+        EXPECT_NEAR(hat.x, boss.x, kNear) << ms;
+        EXPECT_NEAR(hat.y, boss.y - 20, kNear) << ms;
+        if (ms == 9000.f) {
+            // One circuit: the boss is back at its start.
+            EXPECT_NEAR(boss.x, 81, kNear);
+            EXPECT_NEAR(boss.y, 121, kNear);
+        }
+        if (ms == 10000.f) {
+            // The first flyer at the lowest corner of its zigzag.
+            EXPECT_NEAR(flyer1.x, 289, kNear);
+            EXPECT_NEAR(flyer1.y, 441, kNear);
+        }
+    }
+}
+
+// On a very tall screen the flower keeps clear of the frame above it.
+TEST(AirBoss, FlowerKeepsClearOfTheFrameOnTallScreens) {
+    auto h = harness();
+    for (auto [windowH, flowerY] : {std::pair{960, 30.f}, std::pair{1600, -40.f}}) {
+        h->engine().resizeWindow(640, windowH);
+        const game::LevelDef def = game::airLevel40();
+        ASSERT_TRUE(def.flowerPosition);
+        EXPECT_FLOAT_EQ(def.flowerPosition->x, 50) << windowH;
+        EXPECT_FLOAT_EQ(def.flowerPosition->y, flowerY) << windowH;
+    }
+}
+
+// Each lethal thing of the arena kills; for every draw of the second flyer's
+// landings, what the hero touched is the thing the case names.
+struct BossDeath {
+    const char* name;
+    const char* script;  // "" = no swipes: the hero sinks into the frame
+    const char* killer;  // "frame", or the name the level keeps it under
+    std::vector<std::uint64_t> seeds;  // 0 = the harness's own
+};
+
+void PrintTo(const BossDeath& c, std::ostream* os) { *os << c.name; }
+
+// What the hero at `p` touches: the nearest lethal thing within its reach.
+std::string touching(game::LevelScene& level, const game::TrackPoint& p) {
+    constexpr float kHero = 29, kSlack = 4;
+    // The frame: 50 beyond the sides, 100 beyond the top and bottom.
+    const float wall = std::min({p.x + 50, 370 - p.x, p.y + 100, 580 - p.y});
+    std::string best = "frame";
+    float gap = wall - kHero;
+    struct Reach {
+        const char* name;
+        float reach;  // the boss's circle; the flyer's spikes, at their longest
+    };
+    for (Reach r : {Reach{"spikeBall", 30}, Reach{"flyer1", 23}, Reach{"flyer2", 23}}) {
+        const eng::DisplayObject* o = level.object(r.name);
+        if (!o) continue;
+        const float g = std::hypot(o->x - p.x, o->y - p.y) - kHero - r.reach;
+        if (g < gap) {
+            gap = g;
+            best = r.name;
+        }
+    }
+    return gap < kSlack ? best : "nothing";
+}
+
+class AirBossDeath : public ::testing::TestWithParam<BossDeath> {};
+
+TEST_P(AirBossDeath, Kills) {
+    const BossDeath& c = GetParam();
+    SwipeScript s;
+    if (*c.script) s = script(c.script);
+    for (std::uint64_t seed : c.seeds) {
+        auto h = harness();
+        if (seed) h->engine().random.seed(seed);
+        PlayResult r = h->playLevel(kAviator, s, kPlayLimitMs);
+        ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << " seed " << seed << ": " << game::resultName(r.kind);
+        ASSERT_NE(h->level(), nullptr);
+        ASSERT_FALSE(r.track.empty());
+        EXPECT_EQ(touching(*h->level(), r.track.back()), c.killer) << c.name << " seed " << seed;
+        EXPECT_FALSE(game::myVars().gameOn);
+        EXPECT_EQ(game::myVars().musicArrayNum, game::kBossTrack);  // only the win hands over
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Air, AirBossDeath,
+    ::testing::Values(
+        // Left alone, the hero sinks into the frame below the screen.
+        BossDeath{"Frame", "", "frame", {0, 1001}},
+        // Hovering low in the middle: the boss's fourth leg ends beside the start.
+        BossDeath{"Boss", "lvl40_boss.swipes", "spikeBall", {0, 1001, 1002}},
+        // Waiting at the left edge halfway up: the first flyer's second corner.
+        BossDeath{"FirstFlyer", "lvl40_flyer1.swipes", "flyer1", {0, 1001, 1002}},
+        // Waiting in the one spot the boss and the first flyer never pass,
+        // the second flyer finds the hero sooner or later.
+        BossDeath{"SecondFlyer", "lvl40_flyer2.swipes", "flyer2", {1002, 1006, 1015}}),
+    [](const ::testing::TestParamInfo<BossDeath>& i) { return std::string(i.param.name); });
+
 // --- Designing the scripts -----------------------------------------------------------------
 // Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteScripts*, WOBI_SCRIPT to
 // pick one): steers the hero along each level's route and writes what it did.
@@ -122,6 +291,7 @@ struct Plan {
     int level;
     std::vector<Waypoint> route;
     bool mustWin = true;
+    std::uint64_t gameSeed = 0;  // 0 = the harness's own
 };
 
 // A waypoint that rides along with a moving object (at `offset` from it)
@@ -242,6 +412,16 @@ const std::vector<Plan>& plans() {
         {"lvl38.swipes", 38, {{130, 45, 5300}, aboard(110, 356), {0, 0}}},
         // The same ride without the lever: the ball is still there.
         {"lvl38_ball.swipes", 38, {{130, 45, 5300}, aboard(110, 356), {0, 0}}, false},
+        // Sink to the bottom edge, below the second flyer's lowest row, slide left to the
+        // screen's edge, where it never goes, and climb it between the boss's and the first
+        // flyer's visits to the flower.
+        {"lvl40.swipes", 40, {{120, 472, 0, 22, 45}, {30, 474, 0, 16, 45}, {3, 474, 0, 6, 25}, {3, 300, 0, 15, 35},
+                              {3, 120, 0, 15, 35}, {12, 38, 0, 10, 30}}},
+        {"lvl40_boss.swipes", 40, {{159, 472, 30000, 10, 30}}, false},
+        {"lvl40_flyer1.swipes", 40, {{120, 472, 0, 22, 45}, {30, 474, 0, 16, 45}, {3, 474, 0, 6, 25},
+                                     {3, 311, 30000, 8, 30}}, false},
+        {"lvl40_flyer2.swipes", 40, {{120, 472, 0, 22, 45}, {30, 474, 0, 16, 45}, {3, 474, 0, 6, 25},
+                                     {3, 240, 0, 10, 35}, {62, 236, 60000, 8, 30}}, false, 1009},
     };
     static bool followersSet = false;
     if (!followersSet) {
@@ -300,7 +480,7 @@ TEST(AirScripts, DISABLED_WriteScripts) {
     const char* only = std::getenv("WOBI_SCRIPT");
     for (const Plan& plan : plans()) {
         if (only && std::string(only) != plan.file) continue;
-        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route);
+        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, 60000, plan.gameSeed);
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
                                      : run.result.kind == PlayResult::Kind::died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;

@@ -27,10 +27,11 @@ ScriptAction swipe(float at, int dx, int dy) {
 
 }  // namespace
 
-AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs) {
+AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs, std::uint64_t gameSeed) {
     game::HarnessOptions o;
     o.audio = false;
     game::LevelHarness h(o);
+    if (gameSeed) h.engine().random.seed(gameSeed);
     AutopilotRun run;
     if (!h.enterLevel(level) || !h.tapTitleCard()) return run;
     size_t wp = 0;

@@ -3,6 +3,7 @@
 // swipes at human pace, and hands back what it did as a swipe script.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ struct AutopilotRun {
     game::PlayResult result;
 };
 
-AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000);
+// gameSeed: the seed of the game's random generator for the run (0: the
+// harness's own).
+AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000,
+                       std::uint64_t gameSeed = 0);
 
 }  // namespace level_test

@@ -1,28 +1,11 @@
 // Level 10, the Sand King: a chasing twin in a lethal frame, a barrier across
 // the middle with one gap at the right, and the flower in the top-left corner.
-#include <algorithm>
-
 #include "game/lvls/1-10/desert.h"
 #include "game/lvls/core/boss_arena.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/core/static_hazard.h"
 
 namespace game {
-
-namespace {
-
-// The corner the flower and the boss start from: the visible screen's, but
-// never so far out that the lethal frame (50 beyond the sides, 100 beyond
-// the top) would crowd or cut them off on a very tall or wide screen.
-struct ArenaCorners {
-    float left, top, right;
-};
-
-ArenaCorners arenaCorners(const eng::ScreenMetrics& s) {
-    return {std::max(s.originX, -20.0f), std::max(s.originY, -70.0f), std::min(s.viewRight, 340.0f)};
-}
-
-}  // namespace
 
 LevelDef desertLevel10() {
     const eng::ScreenMetrics& s = levelLayout();

@@ -31,6 +31,7 @@ void registerAirLevels() {
     registerLevel(37, airLevel37);
     registerLevel(38, airLevel38);
     registerLevel(39, airLevel39);
+    registerLevel(40, airLevel40);
 }
 
 }  // namespace game

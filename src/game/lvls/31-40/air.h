@@ -20,6 +20,7 @@ LevelDef airLevel36();
 LevelDef airLevel37();
 LevelDef airLevel38();
 LevelDef airLevel39();
+LevelDef airLevel40();
 
 // What the world's ordinary levels share: one of the world's overlay
 // textures at alpha 0.1, and a death that leaves the world turning.

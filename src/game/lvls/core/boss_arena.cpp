@@ -1,5 +1,7 @@
 #include "game/lvls/core/boss_arena.h"
 
+#include <algorithm>
+
 #include "game/lvls/core/distance.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/myvars.h"
@@ -84,6 +86,10 @@ LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std
 
 eng::DisplayObject* bossFigure(const LevelScene& level) { return level.object(kBossFigure); }
 eng::DisplayObject* bossHat(const LevelScene& level) { return level.object(kBossHat); }
+
+ArenaCorners arenaCorners(const eng::ScreenMetrics& s) {
+    return {std::max(s.originX, -20.0f), std::max(s.originY, -70.0f), std::min(s.viewRight, 340.0f)};
+}
 
 void evilTwinBoss(LevelScene& level, const BossFigureDef& def) {
     eng::Engine& e = *level.engine;

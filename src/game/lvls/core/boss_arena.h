@@ -24,6 +24,15 @@ enum class BossLineage {
 LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex,
                    std::vector<eng::Vec2> frame = {});
 
+// The visible screen's corners where a boss level puts its flower and its
+// boss: the screen's own, but never so far out that the lethal frame (50
+// beyond the sides, 100 beyond the top) would crowd or cut them off on a
+// very tall or wide screen.
+struct ArenaCorners {
+    float left, top, right;
+};
+ArenaCorners arenaCorners(const eng::ScreenMetrics& s);
+
 enum class BossBody { dynamicTraced, staticTraced, dynamicCircle, staticCircle };
 
 struct BossFigureDef {
