@@ -34,6 +34,7 @@ using level_test::harness;
 using level_test::script;
 using level_test::DeathCase;
 using level_test::expectDeath;
+using level_test::playToWin;
 using level_test::playToWinWithShot;
 
 constexpr float kPlayLimitMs = 70000;

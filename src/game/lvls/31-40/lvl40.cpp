@@ -34,7 +34,7 @@ LevelDef airLevel40() {
     def.flowerPosition = eng::Vec2{c.left + 50, c.top + 30};
 
     // Between the flower and the hero: the flyers under the boss and its hat.
-    def.onBuild.betweenGoalAndHero = [](LevelScene& level) {
+    def.onBuild.betweenGoalAndHero += [](LevelScene& level) {
         spikeFlyer(level, {36, 95}, "flyer1");
         spikeFlyer(level, {156, 73}, "flyer2");
         BossFigureDef boss;
@@ -46,7 +46,7 @@ LevelDef airLevel40() {
         boss.hatOffset = {0, -25};
         evilTwinBoss(level, boss);
     };
-    def.onStart = [](LevelScene& level) {
+    def.onStart += [](LevelScene& level) {
         flyerLoop(level, level.object("flyer1"),
                   {{{294, 191}, 3000}, {{41, 311}, 3000}, {{289, 441}, 4000}, {{36, 95}, 2500}});
         // A new x on each crossing, drawn as the leg begins.
