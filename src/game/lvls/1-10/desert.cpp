@@ -1,9 +1,6 @@
 #include "game/lvls/1-10/desert.h"
 
-#include "game/lvls/core/family_hooks.h"
-#include "game/lvls/core/instruction_hint.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/screen_walls.h"
 
 namespace game {
 
@@ -21,11 +18,6 @@ LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, en
 }
 
 void registerDesertLevels() {
-    // The first world brings the core's wall and hint families.
-    FamilyBuilders& families = familyBuilders();
-    families.screenWalls = screenWalls;
-    families.instructionHint = instructionHint;
-
     registerLevel(1, desertLevel1);
     registerLevel(2, desertLevel2);
     registerLevel(3, desertLevel3);

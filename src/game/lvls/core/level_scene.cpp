@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "game/lvls/core/family_hooks.h"
+#include "game/lvls/core/instruction_hint.h"
 #include "game/lvls/core/level_globals.h"
+#include "game/lvls/core/screen_walls.h"
 #include "game/music.h"
 #include "game/myvars.h"
 #include "game/scenes/stand_in.h"
@@ -111,21 +112,8 @@ void LevelScene::create() {
 
     buildBackground();
     buildOverlay();
-    FamilyBuilders& families = familyBuilders();
-    if (def_.instructionHint) {
-        if (families.instructionHint)
-            families.instructionHint(*this, *def_.instructionHint);
-        else
-            engine->console.print("level " + std::to_string(def_.levelNumber) +
-                                  ": no instruction hint family installed");
-    }
-    if (def_.screenWalls) {
-        if (families.screenWalls)
-            families.screenWalls(*this);
-        else
-            engine->console.print("level " + std::to_string(def_.levelNumber) +
-                                  ": no screen walls family installed");
-    }
+    if (def_.instructionHint) instructionHint(*this, *def_.instructionHint);
+    if (def_.screenWalls) screenWalls(*this);
     runHook(def_.onBuild.belowPath);
 
     buildPathPieces();
