@@ -42,8 +42,7 @@ LevelDef desertLevel10() {
         evilTwinBoss(level, boss);
     };
     def.onStart += [](LevelScene& level) {
-        BossChaseDef chase{.msPer50Points = 2500, .hatOffset = {0, -25}};
-        bossChase(level, chase);
+        bossChase(level, {.msPer50Points = 2500, .hatOffset = {0, -25}});
     };
     return def;
 }

@@ -11,12 +11,7 @@ LevelDef desertLevel7() {
         InstructionHint{"Images/lvlImages/bar/Desert/instruction5.png", {s.centerX - 70, s.centerY + 110}};
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 39};
     def.onBuild.belowGoal += [](LevelScene& level) {
-        StaticHazardDef scorpion;
-        scorpion.picture = kScorpion;
-        scorpion.position = {220, 138};
-        scorpion.rotation = 40;
-        scorpion.keepAs = "img";
-        staticHazard(level, scorpion);
+        staticHazard(level, {.picture = kScorpion, .position = {220, 138}, .rotation = 40, .keepAs = "img"});
     };
     return def;
 }

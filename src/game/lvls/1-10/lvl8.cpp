@@ -7,12 +7,7 @@ namespace game {
 LevelDef desertLevel8() {
     LevelDef def = desertPathLevel(8, "Level 8: The Camel", "b", {59, 109}, {251, 355});
     def.onBuild.belowGoal += [](LevelScene& level) {
-        StaticHazardDef scorpion;
-        scorpion.picture = kScorpion;
-        scorpion.position = {161, 253};
-        scorpion.rotation = -41;
-        scorpion.keepAs = "img";
-        staticHazard(level, scorpion);
+        staticHazard(level, {.picture = kScorpion, .position = {161, 253}, .rotation = -41, .keepAs = "img"});
     };
     return def;
 }

@@ -26,13 +26,14 @@ LevelDef desertLevel9() {
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 39};
     def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Spike& spike : kSpikes) {
-            StaticHazardDef scorpion;
-            scorpion.picture = kScorpion;
-            scorpion.size = Size2{31, 48};
-            scorpion.position = spike.position;
-            scorpion.rotation = spike.rotation;
-            scorpion.sensor = true;
-            scorpion.keepAs = spike.name;
+            StaticHazardDef scorpion{
+                .picture = kScorpion,
+                .size = Size2{31, 48},
+                .position = spike.position,
+                .rotation = spike.rotation,
+                .sensor = true,
+                .keepAs = spike.name,
+            };
             staticHazard(level, scorpion);
         }
     };

@@ -33,10 +33,7 @@ void throwLever(LevelScene& level) {
 
 // Untagged cacti: here they are only something to bump into.
 void obstacle(LevelScene& level, const char* picture, eng::Vec2 at, const char* name) {
-    StaticHazardDef cactus;
-    cactus.picture = picture;
-    cactus.position = at;
-    cactus.keepAs = name;
+    StaticHazardDef cactus{.picture = picture, .position = at, .keepAs = name};
     staticHazard(level, cactus)->myName.clear();
 }
 

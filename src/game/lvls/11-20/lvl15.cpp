@@ -29,11 +29,7 @@ LevelDef westLevel15() {
     LevelDef def = westPathLevel(15, "Level 15: Dynamite Drop", "d", {56, 205}, {35, 78});
     def.ownSounds = {kWickSound, kExplosionSound};
     def.onBuild.belowGoal += [](LevelScene& level) {
-        StaticHazardDef cactus;
-        cactus.picture = kCactus2;
-        cactus.position = {level.layout().centerX + 20, 350};
-        cactus.keepAs = "img";
-        staticHazard(level, cactus);
+        staticHazard(level, {.picture = kCactus2, .position = {level.layout().centerX + 20, 350}, .keepAs = "img"});
     };
     TimedSpawnerDef spawner{.spawn = dropCharge, .periodMs = 7000};
     spawner.handle = "spawnTimer";

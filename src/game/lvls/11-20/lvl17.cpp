@@ -31,10 +31,11 @@ LevelDef westLevel17() {
     const eng::ScreenMetrics& s = levelLayout();
     LevelDef def = westPathLevel(17, "Level 17: Wagon Wheels", "f", {28, 360}, {86, 75});
     def.onBuild.belowGoal += [s](LevelScene& level) {
-        StaticHazardDef barrier;
-        barrier.picture = "Images/lvlImages/bar/West/lvl33Platform.png";
-        barrier.position = {s.centerX + 20, s.centerY + 20};
-        barrier.keepAs = "barrier1";
+        StaticHazardDef barrier{
+            .picture = "Images/lvlImages/bar/West/lvl33Platform.png",
+            .position = {s.centerX + 20, s.centerY + 20},
+            .keepAs = "barrier1",
+        };
         staticHazard(level, barrier);
         barrier.picture = "Images/lvlImages/bar/West/lvl33Platform2.png";
         barrier.position = {s.centerX, s.centerY};

@@ -33,12 +33,7 @@ BossProjectilesDef gunslingerFire() {
 }
 
 void barrel(LevelScene& level, eng::Vec2 at, float rotation, const char* name) {
-    StaticHazardDef b;
-    b.picture = kBarrel;
-    b.size = Size2{53, 73};
-    b.position = at;
-    b.rotation = rotation;
-    b.keepAs = name;
+    StaticHazardDef b{.picture = kBarrel, .size = Size2{53, 73}, .position = at, .rotation = rotation, .keepAs = name};
     staticHazard(level, b);
 }
 

@@ -21,11 +21,7 @@ void westCacti(LevelScene& level, const std::array<eng::Vec2, 3>& at) {
     const char* pictures[3] = {kCactus1, kCactus2, kCactus3};
     const char* names[3] = {"img", "img2", "img3"};
     for (int i = 0; i < 3; ++i) {
-        StaticHazardDef cactus;
-        cactus.picture = pictures[i];
-        cactus.position = at[i];
-        cactus.keepAs = names[i];
-        staticHazard(level, cactus);
+        staticHazard(level, {.picture = pictures[i], .position = at[i], .keepAs = names[i]});
     }
 }
 

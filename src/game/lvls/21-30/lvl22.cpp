@@ -11,10 +11,7 @@ LevelDef industrialLevel22() {
     LevelDef def = industrialPathLevel(22, "Level 22: The Pulverizer", {155, 42}, {155, 415}, {159, 240});
     // Drawn over the hero.
     def.onBuild.aboveHero += [](LevelScene& level) {
-        StaticHazardDef gear;
-        gear.picture = industrialArt("medGeara.png");
-        gear.position = {160, 147};
-        gear.keepAs = "displayImg";
+        StaticHazardDef gear{.picture = industrialArt("medGeara.png"), .position = {160, 147}, .keepAs = "displayImg"};
         spinningHazard(level, gear);
         gear.position = {160, 305};
         gear.keepAs = "displayImg2";

@@ -29,8 +29,7 @@ LevelDef industrialLevel23() {
     def.objectKillsOn = false;
     def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Cross& c : kCrosses) {
-            RotatingPathPieceDef cross{.picture = industrialArt("medCross.png"), .pivot = c.pivot, .keepAs = c.name};
-            rotatingPathPiece(level, cross);
+            rotatingPathPiece(level, {.picture = industrialArt("medCross.png"), .pivot = c.pivot, .keepAs = c.name});
         }
     };
     def.onStart += [](LevelScene& level) {

@@ -56,16 +56,14 @@ LevelDef industrialLevel24() {
     def.ownSounds = {"snd/FX/clang1.ogg", "snd/FX/clang2.ogg", "snd/FX/clang3.ogg"};
     def.onBuild.belowGoal += [](LevelScene& level) {
         for (const Hammer& h : kHammers) {
-            StaticHazardDef mount;
-            mount.picture = industrialArt("hammerA.png");
-            mount.position = h.mountAt;
-            mount.rotation = h.mountTurn;
+            StaticHazardDef mount{
+                .picture = industrialArt("hammerA.png"),
+                .position = h.mountAt,
+                .rotation = h.mountTurn,
+            };
             mount.keepAs = h.mount;
             staticHazard(level, mount);
-            StaticHazardDef arm;
-            arm.picture = industrialArt("hammerB.png");
-            arm.anchor = {0.5f, 0.9f};
-            arm.position = h.pivot;
+            StaticHazardDef arm{.picture = industrialArt("hammerB.png"), .position = h.pivot, .anchor = {0.5f, 0.9f}};
             arm.keepAs = h.arm;
             staticHazard(level, arm);
         }

@@ -28,19 +28,21 @@ constexpr float kLowestY = 110;
 LevelDef industrialLevel27() {
     LevelDef def = industrialPathLevel(27, "Level 27: Conveyor Belt", {73, 132}, {267, 372}, {160, 240});
     def.onBuild.belowGoal += [](LevelScene& level) {
-        StaticHazardDef zone;
-        zone.picture = industrialArt("lvl29.png");
-        zone.size = Size2{241, 275};
-        zone.position = {129, 250};
-        zone.sensor = true;
-        zone.keepAs = "bar";
+        StaticHazardDef zone{
+            .picture = industrialArt("lvl29.png"),
+            .size = Size2{241, 275},
+            .position = {129, 250},
+            .sensor = true,
+            .keepAs = "bar",
+        };
         staticHazard(level, zone);
         for (const Smasher& s : kSmashers) {
-            StaticHazardDef bar;
-            bar.picture = industrialArt("smasher.png");
-            bar.size = Size2{48, 321};
-            bar.position = s.rest;
-            bar.keepAs = s.name;
+            StaticHazardDef bar{
+                .picture = industrialArt("smasher.png"),
+                .size = Size2{48, 321},
+                .position = s.rest,
+                .keepAs = s.name,
+            };
             staticHazard(level, bar);
         }
     };

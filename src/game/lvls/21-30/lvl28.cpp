@@ -57,11 +57,7 @@ LevelDef industrialLevel28() {
         for (const char* name : {"gear", "gear2", "gear3", "gear4", "gear5", "gear6"}) {
             for (const Gear& g : kGears) {
                 if (std::string(g.name) != name) continue;
-                StaticHazardDef gear;
-                gear.picture = industrialArt("smlGear.png");
-                gear.position = g.at;
-                gear.keepAs = g.name;
-                staticHazard(level, gear);
+                staticHazard(level, {.picture = industrialArt("smlGear.png"), .position = g.at, .keepAs = g.name});
             }
         }
     };

@@ -64,21 +64,14 @@ LevelDef industrialLevel29() {
         throwSwitch(level);
     })};
     def.onBuild.belowGoal += [](LevelScene& level) {
-        StaticHazardDef gate;
-        gate.picture = industrialArt("smlGear.png");
-        gate.position = {20, 161};
-        gate.keepAs = "smlGear1";
+        StaticHazardDef gate{.picture = industrialArt("smlGear.png"), .position = {20, 161}, .keepAs = "smlGear1"};
         staticHazard(level, gate);
         gate.position = {79, 161};
         gate.keepAs = "smlGear2";
         staticHazard(level, gate);
         leverSwitch(level, lever());
         for (const Wheel& w : kWheels) {
-            StaticHazardDef wheel;
-            wheel.picture = industrialArt("medGeara.png");
-            wheel.position = w.at;
-            wheel.keepAs = w.name;
-            spinningHazard(level, wheel);
+            spinningHazard(level, {.picture = industrialArt("medGeara.png"), .position = w.at, .keepAs = w.name});
         }
     };
     def.onStart += [](LevelScene& level) {

@@ -46,11 +46,12 @@ BossProjectilesDef dropGears() {
 }
 
 void barrier(LevelScene& level, float x, const char* name) {
-    StaticHazardDef b;
-    b.picture = "Images/lvlImages/bar/Desert/barrier.png";
-    b.size = Size2{320, 10};
-    b.position = {x, 287};
-    b.keepAs = name;
+    StaticHazardDef b{
+        .picture = "Images/lvlImages/bar/Desert/barrier.png",
+        .size = Size2{320, 10},
+        .position = {x, 287},
+        .keepAs = name,
+    };
     staticHazard(level, b);
 }
 
@@ -88,9 +89,7 @@ LevelDef industrialLevel30() {
             .hatOffset = {-10, -50},
         };
         evilTwinBoss(level, boss);
-        StaticHazardDef gear;
-        gear.picture = industrialArt("medGeara.png");
-        gear.position = {158, 287};
+        StaticHazardDef gear{.picture = industrialArt("medGeara.png"), .position = {158, 287}};
         gear.keepAs = "gear";
         spinningHazard(level, gear);
     };

@@ -30,11 +30,7 @@ LevelDef airLevel36() {
     // Drawn over the hero.
     def.onBuild.aboveHero += [](LevelScene& level) {
         for (const Rotor& r : kRotors) {
-            StaticHazardDef rotor;
-            rotor.picture = airArt("millA.png");
-            rotor.position = r.at;
-            rotor.keepAs = r.name;
-            spinningHazard(level, rotor);
+            spinningHazard(level, {.picture = airArt("millA.png"), .position = r.at, .keepAs = r.name});
         }
     };
     def.onStart += [](LevelScene& level) {

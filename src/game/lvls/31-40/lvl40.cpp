@@ -37,13 +37,14 @@ LevelDef airLevel40() {
     def.onBuild.betweenGoalAndHero += [](LevelScene& level) {
         spikeFlyer(level, {36, 95}, "flyer1");
         spikeFlyer(level, {156, 73}, "flyer2");
-        BossFigureDef boss;
-        boss.body = BossBody::staticCircle;
-        boss.radius = 30;
-        boss.start = kBossStart;
-        boss.hatPicture = airArt("hat.png");
-        boss.hatSize = {68, 52};
-        boss.hatOffset = {0, -25};
+        BossFigureDef boss{
+            .body = BossBody::staticCircle,
+            .radius = 30,
+            .start = kBossStart,
+            .hatPicture = airArt("hat.png"),
+            .hatSize = {68, 52},
+            .hatOffset = {0, -25},
+        };
         evilTwinBoss(level, boss);
     };
     def.onStart += [](LevelScene& level) {

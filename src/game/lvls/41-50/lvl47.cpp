@@ -14,11 +14,12 @@ constexpr const char* kClangSound = "snd/FX/clang1.ogg";
 
 // Solid but untagged: touching it is touching path, and a blow only shoves.
 void buildPickaxe(LevelScene& level) {
-    StaticHazardDef pick;
-    pick.picture = "Images/lvlImages/bar/Rocks/pickaxe.png";
-    pick.anchor = {0.5f, 1};
-    pick.position = {105, 380};
-    pick.keepAs = "pickaxe";
+    StaticHazardDef pick{
+        .picture = "Images/lvlImages/bar/Rocks/pickaxe.png",
+        .position = {105, 380},
+        .anchor = {0.5f, 1},
+        .keepAs = "pickaxe",
+    };
     staticHazard(level, pick)->myName.clear();
 }
 

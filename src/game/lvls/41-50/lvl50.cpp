@@ -86,8 +86,7 @@ LevelDef rocksLevel50() {
                           {"imgc", 'c', {-18, 143}},
                           {"imgd", 'd', {140, 427}},
                           {"imgi", 'i', {301, 135}}});
-        BossFigureDef mole{.body = BossBody::staticCircle, .radius = 30, .start = kMoleStart};
-        evilTwinBoss(level, mole);
+        evilTwinBoss(level, {.body = BossBody::staticCircle, .radius = 30, .start = kMoleStart});
     };
     def.onBuild.aboveHero += heroSpotlight;
     def.onShowWill += makeHat;

@@ -25,11 +25,12 @@ LevelDef rocksPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2
 
 void caveRocks(LevelScene& level, const std::vector<CaveRock>& rocks) {
     for (const CaveRock& r : rocks) {
-        StaticHazardDef rock;
-        rock.picture = std::string("Images/lvlImages/bar/Rocks/") + r.letter + ".png";
-        rock.position = r.position;
-        rock.rotation = r.rotation;
-        rock.keepAs = r.name;
+        StaticHazardDef rock{
+            .picture = std::string("Images/lvlImages/bar/Rocks/") + r.letter + ".png",
+            .position = r.position,
+            .rotation = r.rotation,
+            .keepAs = r.name,
+        };
         staticHazard(level, rock);
     }
 }

@@ -11,11 +11,12 @@ namespace game {
 namespace {
 
 void buildChain(LevelScene& level) {
-    StaticHazardDef chain;
-    chain.picture = woodsArt("spikeChain.png");
-    chain.position = {157, 247};
-    chain.anchor = {0.5f, 1};
-    chain.keepAs = "displayImg";
+    StaticHazardDef chain{
+        .picture = woodsArt("spikeChain.png"),
+        .position = {157, 247},
+        .anchor = {0.5f, 1},
+        .keepAs = "displayImg",
+    };
     staticHazard(level, chain);
 }
 

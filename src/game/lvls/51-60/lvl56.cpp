@@ -18,11 +18,12 @@ TripPointDef bridgeTrigger() {
 }
 
 void buildBridge(LevelScene& level) {
-    StaticHazardDef bridge;
-    bridge.picture = woodsArt("spikeBridge.png");
-    bridge.size = Size2{30, 161};
-    bridge.position = {230, 255};
-    bridge.anchor = {0.5f, 1};
+    StaticHazardDef bridge{
+        .picture = woodsArt("spikeBridge.png"),
+        .size = Size2{30, 161},
+        .position = {230, 255},
+        .anchor = {0.5f, 1},
+    };
     bridge.keepAs = "bridge";
     staticHazard(level, bridge);
 }

@@ -131,9 +131,7 @@ eng::DisplayObject* lever(LevelScene& level, eng::Vec2 foot, const char* name) {
 
 void buildTrap(LevelScene& level) {
     eng::Engine& e = *level.engine;
-    StaticHazardDef box;
-    box.picture = academicArt("bossBox.png");
-    box.position = {57, 39};
+    StaticHazardDef box{.picture = academicArt("bossBox.png"), .position = {57, 39}};
     box.keepAs = "box";
     staticHazard(level, box);
 

@@ -21,9 +21,10 @@ LevelDef fireLevel73() {
     LevelDef def = firePathLevel(73, "Level 73: RUN!", {22, 65}, {298, 404});
     addSpearTrap(def, trap());
     def.onBuild.belowGoal += [](LevelScene& level) {
-        StaticHazardDef slide;
-        slide.picture = "Images/lvlImages/bar/Fire/lvl78Slide.png";
-        slide.position = {level.layout().centerX, level.layout().centerY};
+        StaticHazardDef slide{
+            .picture = "Images/lvlImages/bar/Fire/lvl78Slide.png",
+            .position = {level.layout().centerX, level.layout().centerY},
+        };
         slide.keepAs = "slide";
         staticHazard(level, slide);
         RollingHazardDef boulder{

@@ -55,12 +55,7 @@ LevelDef fireLevel76() {
             const char* name;
         };
         for (const Rock& r : {Rock{{-15, 402}, 0, "boulder1"}, Rock{{1, 194}, 75, "imge"}, Rock{{320, 361}, -50, "imgk"}}) {
-            StaticHazardDef rock;
-            rock.picture = kBoulder;
-            rock.position = r.at;
-            rock.rotation = r.rotation;
-            rock.keepAs = r.name;
-            staticHazard(level, rock);
+            staticHazard(level, {.picture = kBoulder, .position = r.at, .rotation = r.rotation, .keepAs = r.name});
         }
     };
     def.onStart += [](LevelScene& level) {

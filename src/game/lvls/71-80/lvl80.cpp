@@ -46,12 +46,13 @@ void buildKing(LevelScene& level) {
     };
     evilTwinBoss(level, king);
 
-    StaticHazardDef boulder;
-    boulder.picture = kBoulder;
-    boulder.size = Size2{95, 75};
-    boulder.position = {55, -100};
-    boulder.shape = HazardShape::circle;
-    boulder.radius = 40;
+    StaticHazardDef boulder{
+        .picture = kBoulder,
+        .size = Size2{95, 75},
+        .position = {55, -100},
+        .shape = HazardShape::circle,
+        .radius = 40,
+    };
     boulder.keepAs = "boulder";
     staticHazard(level, boulder);
 }

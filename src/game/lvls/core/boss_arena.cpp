@@ -68,9 +68,7 @@ LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std
         .nextMusicIndex = nextMusicIndex,
     };
 
-    PathPiece piece;
-    piece.body = PathBody::frame;
-    piece.frameVertices = std::move(frame);
+    PathPiece piece{.body = PathBody::frame, .frameVertices = std::move(frame)};
     def.pathPieces = {piece};
 
     if (lineage == BossLineage::A) {

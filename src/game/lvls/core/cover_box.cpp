@@ -6,11 +6,7 @@
 namespace game {
 
 eng::DisplayObject* coverBox(LevelScene& level, eng::Vec2 at) {
-    StaticHazardDef def;
-    def.picture = kCoverBoxPicture;
-    def.position = at;
-    def.keepAs = "box";
-    return staticHazard(level, def);
+    return staticHazard(level, {.picture = kCoverBoxPicture, .position = at, .keepAs = "box"});
 }
 
 void dropBox(LevelScene& level) {

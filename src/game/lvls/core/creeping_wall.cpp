@@ -13,11 +13,7 @@ void addCreepingWall(LevelDef& def, const CreepingWallDef& wall) {
     trip.place = BranchPlace::beforeObjectKills;
     trip.once = false;
     def.onBuild.belowGoal += [wall](LevelScene& level) {
-        StaticHazardDef w;
-        w.picture = wall.picture;
-        w.position = wall.start;
-        w.keepAs = wall.keepAs;
-        staticHazard(level, w);
+        staticHazard(level, {.picture = wall.picture, .position = wall.start, .keepAs = wall.keepAs});
     };
     // Each event starts another creep from wherever the wall is; all end at rest.
     addTripPoint(def, trip, [wall](LevelScene& level, const eng::CollisionEvent&) {

@@ -17,10 +17,7 @@ TripPointDef tripOf(const SpearTrapDef& def) {
 }
 
 void buildSpear(LevelScene& level, const SpearTrapDef& def) {
-    StaticHazardDef spear;
-    spear.picture = kSpear;
-    spear.position = def.from;
-    spear.rotation = def.rotation;
+    StaticHazardDef spear{.picture = kSpear, .position = def.from, .rotation = def.rotation};
     spear.keepAs = def.spear;
     staticHazard(level, spear);
 }

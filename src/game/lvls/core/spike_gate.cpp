@@ -42,13 +42,14 @@ void openFrom(LevelScene& level, const SpikeGateDef& gate, size_t i) {
 void buildSpikeGate(LevelScene& level, const SpikeGateDef& gate) {
     for (int side = 0; side < 2; ++side) {
         for (const SpikeRow& row : gate.rows) {
-            StaticHazardDef spike;
-            spike.picture = kSpike;
-            spike.size = Size2{9, 100};
-            spike.position = {side == 0 ? row.leftClosed : row.rightClosed, row.y};
-            spike.rotation = side == 0 ? 90.f : -90.f;
-            spike.sensor = true;
-            spike.keepAs = side == 0 ? row.left : row.right;
+            StaticHazardDef spike{
+                .picture = kSpike,
+                .size = Size2{9, 100},
+                .position = {side == 0 ? row.leftClosed : row.rightClosed, row.y},
+                .rotation = side == 0 ? 90.f : -90.f,
+                .sensor = true,
+                .keepAs = side == 0 ? row.left : row.right,
+            };
             staticHazard(level, spike);
         }
     }

@@ -27,11 +27,12 @@ ContactBranch switchDropBranch(const SwitchDropDef& def) {
 }
 
 StaticHazardDef spikeBall(eng::Vec2 at, float rotation, const char* keepAs) {
-    StaticHazardDef b;
-    b.picture = "Images/lvlImages/bar/Air/smlSpikeBall.png";
-    b.position = at;
-    b.rotation = rotation;
-    b.keepAs = keepAs;
+    StaticHazardDef b{
+        .picture = "Images/lvlImages/bar/Air/smlSpikeBall.png",
+        .position = at,
+        .rotation = rotation,
+        .keepAs = keepAs,
+    };
     return b;
 }
 
