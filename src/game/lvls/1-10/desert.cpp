@@ -6,14 +6,9 @@ namespace game {
 
 LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                          eng::Vec2 flower) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .titleImageSize = {380, 520},
-        .overlayImage = std::string("Images/lvlRand/Desert/") + overlayLetter + ".png",
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.titleImageSize = {380, 520};
+    def.overlayImage = overlayPicture("Desert", overlayLetter);
     return def;
 }
 

@@ -7,13 +7,8 @@ namespace game {
 
 LevelDef westPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                        eng::Vec2 flower) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .overlayImage = std::string("Images/lvlRand/West/") + overlayLetter + ".png",
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.overlayImage = overlayPicture("West", overlayLetter);
     return def;
 }
 

@@ -8,7 +8,7 @@ std::string industrialArt(const char* file) { return std::string(kIndustrialArt)
 
 LevelDef industrialPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower,
                              eng::Vec2 pathAt) {
-    LevelDef def{.levelNumber = n, .titleString = title, .heroStart = heroStart, .flowerPosition = flower};
+    LevelDef def = levelBase(n, title, heroStart, flower);
     def.pathPieces.front().position = pathAt;
     return def;
 }

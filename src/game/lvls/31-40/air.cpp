@@ -7,14 +7,9 @@ namespace game {
 std::string airArt(const char* file) { return std::string("Images/lvlImages/bar/Air/") + file; }
 
 LevelDef airPathLevel(int n, const char* title, char overlayLetter, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .overlayImage = std::string("Images/lvlRand/Air/") + overlayLetter + ".png",
-        .overlayAlpha = 0.1f,
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.overlayImage = overlayPicture("Air", std::string(1, overlayLetter));
+    def.overlayAlpha = 0.1f;
     // Flyers and rotors keep going while the hero falls.
     def.deathClearsGameOn = false;
     def.leaveCleanup.will.allTweens = true;

@@ -7,16 +7,11 @@
 namespace game {
 
 LevelDef rocksPathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .titleTextGrey = 0.9f,
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-        .traceCoarseness = n <= 43 ? 2 : 4,
-        .deathClearsGameOn = false,
-        .floatingHud = true,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.titleTextGrey = 0.9f;
+    def.traceCoarseness = n <= 43 ? 2 : 4;
+    def.deathClearsGameOn = false;
+    def.floatingHud = true;
     def.onBuild.aboveHero += heroSpotlight;
     def.onStart += spotlightFollower;
     def.leaveCleanup.will.allTweens = true;

@@ -12,14 +12,9 @@ std::string woodsArt(const char* file) { return std::string(kWoodsArt) + file; }
 
 LevelDef woodsPathLevel(int n, const char* title, const char* overlayLetter, float overlayAlpha,
                         eng::Vec2 heroStart, eng::Vec2 flower, eng::Vec2 pathAt) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .overlayImage = std::string("Images/lvlRand/Woods/") + overlayLetter + ".png",
-        .overlayAlpha = overlayAlpha,
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.overlayImage = overlayPicture("Woods", overlayLetter);
+    def.overlayAlpha = overlayAlpha;
     def.pathPieces.front().position = pathAt;
     def.deathClearsGameOn = false;
     return def;

@@ -8,13 +8,8 @@ std::string academicArt(const char* file) { return std::string(kAcademicArt) + f
 
 LevelDef academicPuzzleLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower,
                              eng::Vec2 pathAt, float pathAlpha) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-        .deathClearsGameOn = false,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.deathClearsGameOn = false;
     def.pathPieces.front().position = pathAt;
     def.pathPieces.front().alpha = pathAlpha;
     return def;

@@ -5,13 +5,8 @@
 namespace game {
 
 LevelDef firePathLevel(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def{
-        .levelNumber = n,
-        .titleString = title,
-        .heroStart = heroStart,
-        .flowerPosition = flower,
-        .deathClearsGameOn = false,
-    };
+    LevelDef def = levelBase(n, title, heroStart, flower);
+    def.deathClearsGameOn = false;
     return def;
 }
 

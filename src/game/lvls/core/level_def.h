@@ -213,4 +213,11 @@ struct LevelDef {
     bool endsGame() const { return winTarget == "endGame"; }
 };
 
+// What every level names: its number, its title, where the hero starts and
+// where the flower stands; the worlds' own forms start from it.
+LevelDef levelBase(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower);
+
+// A world's overlay texture: world "Desert" ..., letter "a" ...
+std::string overlayPicture(const std::string& world, const std::string& letter);
+
 }  // namespace game
