@@ -10,11 +10,14 @@
 #include <functional>
 #include <string>
 
+#include "scene_owned.h"
+
 namespace eng {
 
 using TimerId = std::uint64_t;
 
-class Timers {
+// Owner and clock hooks are set by the engine.
+class Timers : public SceneOwned {
 public:
     Timers();
     ~Timers();
@@ -31,12 +34,7 @@ public:
     void cancelAll();
     bool pending(TimerId id) const;
 
-    std::function<std::string()> ownerContext;
-    // Runs a callback with its owner as context (set by the engine).
-    std::function<void(const std::string&, const std::function<void()>&)> runAs;
-    // Game time of the frame being run (set by the engine). Delays count
-    // from it; without it they count from the last step.
-    std::function<double()> clock;
+    // Advance by one frame (called by the engine).
     void step(double nowMs);
 
 private:

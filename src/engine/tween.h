@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "handle.h"
+#include "scene_owned.h"
 
 namespace eng {
 
@@ -48,7 +49,8 @@ struct TweenOpts {
 
 using TweenId = std::uint64_t;
 
-class Tweens {
+// Owner and clock hooks are set by the engine.
+class Tweens : public SceneOwned {
 public:
     Tweens();
     ~Tweens();
@@ -63,13 +65,6 @@ public:
     bool running(TweenId id) const;
     size_t count() const;
 
-    // Owner for new tweens when none given (set by the engine).
-    std::function<std::string()> ownerContext;
-    // Runs a completion with its tween's owner as context (set by the engine).
-    std::function<void(const std::string&, const std::function<void()>&)> runAs;
-    // Game time of the frame being run (set by the engine); a new tween's
-    // time counts from it, or from the last step without it.
-    std::function<double()> clock;
     // Advance by one frame (called by the engine).
     void step(double nowMs);
 

@@ -12,6 +12,12 @@ LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, en
     return def;
 }
 
+LevelDef desertTrail(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart, eng::Vec2 flower) {
+    LevelDef def = desertPathLevel(n, title, overlayLetter, heroStart, flower);
+    def.objectKillsOn = false;
+    return def;
+}
+
 void registerDesertLevels() {
     registerLevel(1, desertLevel1);
     registerLevel(2, desertLevel2);

@@ -27,6 +27,9 @@ LevelDef desertLevel10();
 LevelDef desertPathLevel(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart,
                          eng::Vec2 flower);
 
+// The plain trails (2 to 6): the path alone, nothing on it kills.
+LevelDef desertTrail(int n, const char* title, const char* overlayLetter, eng::Vec2 heroStart, eng::Vec2 flower);
+
 // The scorpion every hazard level of the world uses.
 constexpr const char* kScorpion = "Images/lvlImages/bar/Desert/scorpion.png";
 

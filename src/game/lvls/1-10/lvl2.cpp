@@ -5,8 +5,7 @@ namespace game {
 
 LevelDef desertLevel2() {
     const eng::ScreenMetrics& s = levelLayout();
-    LevelDef def = desertPathLevel(2, "Level 2: A Journey of a Thousand Miles", "b", {50, 240}, {290, 220});
-    def.objectKillsOn = false;
+    LevelDef def = desertTrail(2, "Level 2: A Journey of a Thousand Miles", "b", {50, 240}, {290, 220});
     def.instructionHint = InstructionHint{"Images/lvlImages/bar/Desert/instruction4.png", {s.centerX, s.centerY}};
     return def;
 }

@@ -4,9 +4,7 @@
 namespace game {
 
 LevelDef desertLevel3() {
-    LevelDef def = desertPathLevel(3, "Level 3: The Winding Road", "c", {50, 95}, {270, 381});
-    def.objectKillsOn = false;
-    return def;
+    return desertTrail(3, "Level 3: The Winding Road", "c", {50, 95}, {270, 381});
 }
 
 }  // namespace game

@@ -4,9 +4,7 @@
 namespace game {
 
 LevelDef desertLevel4() {
-    LevelDef def = desertPathLevel(4, "Level 4: Sahara", "d", {259, 221}, {57, 186});
-    def.objectKillsOn = false;
-    return def;
+    return desertTrail(4, "Level 4: Sahara", "d", {259, 221}, {57, 186});
 }
 
 }  // namespace game

@@ -4,8 +4,7 @@
 namespace game {
 
 LevelDef desertLevel5() {
-    LevelDef def = desertPathLevel(5, "Level 5: Around the Bend", "e", {76, 362}, {242, 362});
-    def.objectKillsOn = false;
+    LevelDef def = desertTrail(5, "Level 5: Around the Bend", "e", {76, 362}, {242, 362});
     def.titleTextGrey = 0.1f;
     return def;
 }

@@ -4,9 +4,7 @@
 namespace game {
 
 LevelDef desertLevel6() {
-    LevelDef def = desertPathLevel(6, "Level 6: Shortcuts", "f", {59, 126}, {57, 252});
-    def.objectKillsOn = false;
-    return def;
+    return desertTrail(6, "Level 6: Shortcuts", "f", {59, 126}, {57, 252});
 }
 
 }  // namespace game

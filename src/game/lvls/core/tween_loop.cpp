@@ -84,12 +84,11 @@ void issueLeg(const std::shared_ptr<TweenLoop::State>& s, size_t k) {
     float time = leg.time;
     if (leg.timeRange) time = static_cast<float>(e.random.range(leg.timeRange->first, leg.timeRange->second));
 
-    eng::TweenOpts opts;
-    opts.time = time;
-    opts.delay = leg.delay;
-    opts.easing = leg.easing;
-    opts.delta = leg.relative;
-    opts.tag = s->tag;
+    // The leading object and its companions move alike.
+    auto legOpts = [&] {
+        return eng::TweenOpts{.time = time, .delay = leg.delay, .easing = leg.easing, .delta = leg.relative, .tag = s->tag};
+    };
+    eng::TweenOpts opts = legOpts();
     size_t next = (k + 1) % s->legs.size();
     // The running leg's completion keeps the loop alive.
     opts.onComplete = [s, next] { issueLeg(s, next); };
@@ -98,13 +97,7 @@ void issueLeg(const std::shared_ptr<TweenLoop::State>& s, size_t k) {
     for (size_t c = 0; c < leg.companions.size(); ++c) {
         eng::DisplayObject* other = s->companions[k][c].get();
         if (!other) continue;
-        eng::TweenOpts co;
-        co.time = time;
-        co.delay = leg.delay;
-        co.easing = leg.easing;
-        co.delta = leg.relative;
-        co.tag = s->tag;
-        e.tweens.to(other, propsFor(leg.companions[c].to, e.random), std::move(co));
+        e.tweens.to(other, propsFor(leg.companions[c].to, e.random), legOpts());
     }
 }
 
