@@ -1,5 +1,6 @@
 #include "game/lvls/core/extra_path_piece.h"
 
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/myvars.h"
 
@@ -12,11 +13,7 @@ eng::DisplayObject* extraPathPiece(LevelScene& level, const ExtraPathPieceDef& d
     const std::string picture = !def.picture.empty() ? def.picture : myVars().lvlImage[n];
     eng::DisplayObject* obj = def.size ? e.display.newImage(g, picture, def.size->width, def.size->height)
                                        : e.display.newImageNatural(g, picture);
-    obj->anchorX = def.anchor.x;
-    obj->anchorY = def.anchor.y;
-    obj->x = def.position.x;
-    obj->y = def.position.y;
-    obj->rotation = def.rotation;
+    placeProp(obj, def.position, def.anchor, def.rotation);
 
     eng::BodyDef bd;
     bd.type = eng::BodyType::Static;

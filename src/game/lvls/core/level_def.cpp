@@ -3,12 +3,7 @@
 namespace game {
 
 LevelDef levelBase(int n, const char* title, eng::Vec2 heroStart, eng::Vec2 flower) {
-    LevelDef def;
-    def.levelNumber = n;
-    def.titleString = title;
-    def.heroStart = heroStart;
-    def.flowerPosition = flower;
-    return def;
+    return LevelDef{.levelNumber = n, .titleString = title, .heroStart = heroStart, .flowerPosition = flower};
 }
 
 std::string overlayPicture(const std::string& world, const std::string& letter) {

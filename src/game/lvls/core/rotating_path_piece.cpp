@@ -1,5 +1,6 @@
 #include "game/lvls/core/rotating_path_piece.h"
 
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/spin_loop.h"
 
@@ -21,11 +22,7 @@ eng::DisplayObject* rotatingPathPiece(LevelScene& level, const RotatingPathPiece
     eng::DisplayObject* piece = def.size ? e.display.newImage(level.group(), def.picture, def.size->width,
                                                               def.size->height)
                                          : e.display.newImageNatural(level.group(), def.picture);
-    piece->anchorX = def.anchor.x;
-    piece->anchorY = def.anchor.y;
-    piece->x = def.pivot.x;
-    piece->y = def.pivot.y;
-    piece->rotation = def.rotation;
+    placeProp(piece, def.pivot, def.anchor, def.rotation);
 
     eng::BodyDef bd;
     bd.type = eng::BodyType::Static;

@@ -1,5 +1,6 @@
 #include "game/lvls/core/static_hazard.h"
 
+#include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
 
 namespace game {
@@ -41,13 +42,9 @@ eng::DisplayObject* staticHazard(LevelScene& level, const StaticHazardDef& def, 
     eng::Engine& e = *level.engine;
     eng::DisplayObject* obj = makeLook(e.display, parent ? parent : level.group(), def);
     // The body is fitted to the picture as drawn: anchor and scale first.
-    obj->anchorX = def.anchor.x;
-    obj->anchorY = def.anchor.y;
+    placeProp(obj, def.position, def.anchor, def.rotation);
     obj->xScale = def.scale.x;
     obj->yScale = def.scale.y;
-    obj->x = def.position.x;
-    obj->y = def.position.y;
-    obj->rotation = def.rotation;
 
     eng::BodyDef bd;
     bd.type = eng::BodyType::Static;
