@@ -27,10 +27,7 @@ void issueTurn(const std::shared_ptr<Loop>& loop) {
     for (const LiveSpin& p : loop->parts) {
         eng::DisplayObject* obj = p.object.get();
         if (!obj) continue;
-        eng::TweenOpts opts;
-        opts.time = loop->period;
-        opts.delta = true;
-        opts.tag = loop->tag;
+        eng::TweenOpts opts{.time = loop->period, .delta = true, .tag = loop->tag};
         // The first live part carries the completion; a tween never
         // completes once its object is gone, so the loop ends with it.
         if (!carrierGiven) {

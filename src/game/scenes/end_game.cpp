@@ -44,12 +44,8 @@ void runChain(eng::Tweens& tweens, eng::Handle<eng::DisplayObject> obj, std::sha
         return;
     }
     const Leg& leg = (*legs)[index];
-    eng::TweenProps props;
-    props.x = leg.x;
-    props.y = leg.y;
-    eng::TweenOpts opts;
-    opts.time = leg.time;
-    opts.delay = leg.delay;
+    eng::TweenProps props{.x = leg.x, .y = leg.y};
+    eng::TweenOpts opts{.time = leg.time, .delay = leg.delay};
     opts.onComplete = [&tweens, obj, legs, index, done] { runChain(tweens, obj, legs, index + 1, done); };
     tweens.to(o, props, std::move(opts));
 }
@@ -177,9 +173,7 @@ private:
     void closeIris() {
         eng::DisplayObject* iris = iris_.get();
         if (!iris) return;
-        eng::TweenProps props;
-        props.xScale = 1;
-        props.yScale = 1;
+        eng::TweenProps props{.xScale = 1, .yScale = 1};
         eng::TweenOpts opts;
         opts.time = 10000;
         opts.onComplete = [this] { showPanels(); };
@@ -189,9 +183,7 @@ private:
     void fade(eng::DisplayObject* obj, float alpha, float delay, float time, std::function<void()> then = {}) {
         eng::TweenProps props;
         props.alpha = alpha;
-        eng::TweenOpts opts;
-        opts.time = time;
-        opts.delay = delay;
+        eng::TweenOpts opts{.time = time, .delay = delay};
         opts.onComplete = std::move(then);
         tweens().to(obj, props, std::move(opts));
     }

@@ -27,13 +27,14 @@ public:
             {"options", "Images/optionsBtn.png", 320},
         };
         for (const auto& b : buttons) {
-            eng::ButtonDef def;
-            def.id = b.id;
-            def.defaultFile = b.file;
-            def.width = 147.75f;
-            def.height = 51.5f;
-            def.x = l.centerX + 47;
-            def.y = b.y;
+            eng::ButtonDef def{
+                .id = b.id,
+                .defaultFile = b.file,
+                .width = 147.75f,
+                .height = 51.5f,
+                .x = l.centerX + 47,
+                .y = b.y,
+            };
             def.onRelease = [this](const std::string& id) { onButton(id); };
             eng::newButton(e.display, view, def);
         }
@@ -64,14 +65,15 @@ public:
             m.gameOn = false;
             crossFadeTo(*engine, id, kMenuFadeMs);
         });
-        eng::ScrollDef def;
-        def.x = l.centerX;
-        def.y = l.centerY + 100;
-        def.width = l.viewWidth;
-        def.height = l.viewHeight;
-        def.horizontal = false;
-        def.vertical = true;
-        def.hideBackground = true;
+        eng::ScrollDef def{
+            .x = l.centerX,
+            .y = l.centerY + 100,
+            .width = l.viewWidth,
+            .height = l.viewHeight,
+            .horizontal = false,
+            .vertical = true,
+            .hideBackground = true,
+        };
         eng::ScrollView* scroll = eng::newScrollView(e.display, view, def);
         eng::Image* text = e.display.newImage(nullptr, "Images/creditText.png", l.viewWidth, l.viewHeight);
         text->x = l.centerX;

@@ -31,11 +31,7 @@ public:
         fullScreenImage(e, view, "Images/optionsPage.png", l_);
         addPreview();
 
-        eng::SwitchDef sw;
-        sw.id = "onOffSwitch";
-        sw.left = 110;
-        sw.top = 130;
-        sw.initialOn = v.bgAudioOn;
+        eng::SwitchDef sw{.id = "onOffSwitch", .left = 110, .top = 130, .initialOn = v.bgAudioOn};
         sw.onPress = [this](bool) { onSwitch(); };
         eng::OnOffSwitch* onOff = eng::newSwitch(e.display, view, sw);
         onOff->xScale = onOff->yScale = 0.8f;

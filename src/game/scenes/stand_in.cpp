@@ -10,12 +10,7 @@ void drawStandIn(eng::Engine& e, eng::Group* parent, const std::string& text) {
     eng::Rect* bg = e.display.newRect(parent, l.centerX, l.centerY, l.viewWidth, l.viewHeight);
     bg->setFillColor(0.15f, 0.15f, 0.2f);
     bg->onTap = [](const eng::TapEvent&) { return true; };
-    eng::TextDef def;
-    def.text = text;
-    def.x = l.centerX;
-    def.y = l.centerY;
-    def.width = l.viewWidth - 40;
-    def.fontSize = 18;
+    eng::TextDef def{.text = text, .x = l.centerX, .y = l.centerY, .width = l.viewWidth - 40, .fontSize = 18};
     eng::Text* t = e.display.newText(parent, def);
     t->setFillColor(1, 1, 1);
 }

@@ -24,41 +24,44 @@ eng::Image* fullScreenImage(eng::Engine& e, eng::Group* g, const std::string& pa
 }
 
 eng::Button* smallMenuButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
-    eng::ButtonDef def;
-    def.id = "menu";
-    def.defaultFile = "Images/sMenuBtn.png";
-    def.width = 44;
-    def.height = 33;
-    def.x = l.viewRight - 70;
-    def.y = l.originY + 25;
+    eng::ButtonDef def{
+        .id = "menu",
+        .defaultFile = "Images/sMenuBtn.png",
+        .width = 44,
+        .height = 33,
+        .x = l.viewRight - 70,
+        .y = l.originY + 25,
+    };
     def.onRelease = std::move(onRelease);
     return eng::newButton(e.display, g, def);
 }
 
 eng::Button* nextLevelButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
-    eng::ButtonDef def;
-    def.id = "nextLevel";
-    def.defaultFile = "Images/nextBtn.png";
-    def.width = 150;
-    def.height = 77;
-    def.x = l.viewRight - 78;
-    def.y = 435;
+    eng::ButtonDef def{
+        .id = "nextLevel",
+        .defaultFile = "Images/nextBtn.png",
+        .width = 150,
+        .height = 77,
+        .x = l.viewRight - 78,
+        .y = 435,
+    };
     def.onRelease = std::move(onRelease);
     return eng::newButton(e.display, g, def);
 }
 
 eng::ScrollView* horizontalStrip(eng::Engine& e, eng::Group* g, float x, float y, float w, float h,
                                  float scrollWidth, float scrollHeight) {
-    eng::ScrollDef def;
-    def.x = x;
-    def.y = y;
-    def.width = w;
-    def.height = h;
-    def.scrollWidth = scrollWidth;
-    def.scrollHeight = scrollHeight;
-    def.horizontal = true;
-    def.vertical = false;
-    def.hideBackground = true;
+    eng::ScrollDef def{
+        .x = x,
+        .y = y,
+        .width = w,
+        .height = h,
+        .scrollWidth = scrollWidth,
+        .scrollHeight = scrollHeight,
+        .horizontal = true,
+        .vertical = false,
+        .hideBackground = true,
+    };
     return eng::newScrollView(e.display, g, def);
 }
 

@@ -21,13 +21,14 @@ constexpr int kRatingLevel = 14;
 
 eng::Text* quoteText(eng::Engine& e, eng::Group* g, const Layout& l, const std::vector<std::string>& quotes,
                      float grey) {
-    eng::TextDef def;
-    def.text = quotes.empty() ? "" : quotes[e.random.range(1, static_cast<int>(quotes.size())) - 1];
-    def.x = l.centerX;
-    def.y = 300;
-    def.width = l.viewWidth - 40;
-    def.fontSize = 15;
-    def.align = eng::TextAlign::Left;
+    eng::TextDef def{
+        .text = quotes.empty() ? "" : quotes[e.random.range(1, static_cast<int>(quotes.size())) - 1],
+        .x = l.centerX,
+        .y = 300,
+        .width = l.viewWidth - 40,
+        .fontSize = 15,
+        .align = eng::TextAlign::Left,
+    };
     eng::Text* t = e.display.newText(g, def);
     t->setFillColor(grey, grey, grey);
     return t;

@@ -16,9 +16,7 @@ void dropCharge(LevelScene& level) {
     const float x = float(r.range(1, 300));
     const float y = float(r.range(-200, -30));
     eng::Sprite* charge = makeBlastingCharge(level, {x, y});
-    eng::TweenProps fall;
-    fall.y = 400;
-    fall.rotation = float(r.range(-500, 500));
+    eng::TweenProps fall{.y = 400, .rotation = float(r.range(-500, 500))};
     throwCharge(level, charge, fall, true);
     lightFuse(level, charge);
 }

@@ -23,10 +23,7 @@ TripPointDef trap() {
 void throwDynamite(LevelScene& level) {
     auto* charge = level.objectAs<eng::Sprite>("charge");
     if (!charge) return;
-    eng::TweenProps to;
-    to.x = 92;
-    to.y = 212;
-    to.rotation = 400;
+    eng::TweenProps to{.x = 92, .y = 212, .rotation = 400};
     throwCharge(level, charge, to);
     lightFuse(level, charge);
 }

@@ -16,13 +16,14 @@ struct Guns {
 };
 
 void fireAtHero(LevelScene& level) {
-    AimedShotDef shot;
-    shot.origins = level.local<Guns>().origins;
-    shot.offsetX = {20, 80};
-    shot.offsetY = {20, 80};
-    shot.speed = 150;
-    shot.tweenTag = "killThis";
-    shot.sounds = {"snd/FX/gunA.mp3", "snd/FX/gun.ogg", "snd/FX/gunC.mp3"};
+    AimedShotDef shot{
+        .origins = level.local<Guns>().origins,
+        .offsetX = {20, 80},
+        .offsetY = {20, 80},
+        .speed = 150,
+        .tweenTag = "killThis",
+        .sounds = {"snd/FX/gunA.mp3", "snd/FX/gun.ogg", "snd/FX/gunC.mp3"},
+    };
     fireAimedShot(level, shot);
 }
 

@@ -30,9 +30,7 @@ constexpr float kHandTurn = -359, kHandPeriod = 25000;
 
 void clockTick(LevelScene& level) {
     for (const Gear& g : kGears) {
-        eng::TweenOpts o;
-        o.delta = true;
-        o.time = g.turn == kHandTurn ? kHandPeriod : 1000;
+        eng::TweenOpts o{.time = g.turn == kHandTurn ? kHandPeriod : 1000, .delta = true};
         if (std::string(g.name) == "gear5") o.onComplete = level.guarded([&level] { clockTick(level); });
         eng::TweenProps p;
         p.rotation = g.turn;

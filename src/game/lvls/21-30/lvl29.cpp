@@ -33,9 +33,7 @@ LeverSwitchDef lever() {
 }
 
 void dropGateGear(LevelScene& level, const char* name, float turn) {
-    eng::TweenProps p;
-    p.rotation = turn;
-    p.y = 700;
+    eng::TweenProps p{.y = 700, .rotation = turn};
     eng::TweenOpts o;
     o.time = 2000;
     level.engine->tweens.to(level.object(name), p, o);

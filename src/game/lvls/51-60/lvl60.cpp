@@ -43,9 +43,7 @@ void carrySword(LevelScene& level) {
     eng::DisplayObject* boss = bossFigure(level);
     eng::DisplayObject* sword = level.object("sword");
     if (!boss || !sword) return;
-    eng::TweenProps to;
-    to.x = boss->x + kSwordInChase.x;
-    to.y = boss->y + kSwordInChase.y;
+    eng::TweenProps to{.x = boss->x + kSwordInChase.x, .y = boss->y + kSwordInChase.y};
     level.engine->tweens.to(sword, to, {.time = kTickMs});
 }
 

@@ -46,9 +46,7 @@ void checkClock(LevelScene& level) {
 void stepHand(LevelScene& level, bool large, int dir) {
     eng::TweenProps p;
     p.rotation = 30.f * dir;
-    eng::TweenOpts o;
-    o.time = 1000;
-    o.delta = true;
+    eng::TweenOpts o{.time = 1000, .delta = true};
     level.engine->tweens.to(level.object(large ? "largeHand" : "smallHand"), p, o);
     Clock& c = level.local<Clock>();
     (large ? c.largeHandSteps : c.smallHandSteps) += dir;

@@ -48,12 +48,7 @@ void stepNumber(LevelScene& level, const Dial& d) {
 }
 
 void numberText(LevelScene& level, int side, float x) {
-    eng::TextDef td;
-    td.text = "0";
-    td.x = x;
-    td.y = 66;
-    td.width = 260;
-    td.fontSize = 22;
+    eng::TextDef td{.text = "0", .x = x, .y = 66, .width = 260, .fontSize = 22};
     eng::Text* text = level.engine->display.newText(level.group(), td);
     text->setFillColor(0.3f, 0.3f, 0.3f);
     level.keep(kNumberNames[side], text);

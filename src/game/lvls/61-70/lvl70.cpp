@@ -26,9 +26,7 @@ struct LidTrap {
 eng::TweenId tweenTo(LevelScene& level, eng::DisplayObject* obj, eng::TweenProps p, float ms,
                      std::function<void()> done = {}, const std::string& tag = "") {
     if (!obj) return 0;
-    eng::TweenOpts o;
-    o.time = ms;
-    o.tag = tag;
+    eng::TweenOpts o{.time = ms, .tag = tag};
     if (done) o.onComplete = level.guarded(std::move(done));
     return level.engine->tweens.to(obj, p, o);
 }
@@ -142,9 +140,7 @@ void buildTrap(LevelScene& level) {
     lid->y = 60;
     lid->rotation = kLidShut;
     level.requireOutline(academicArt("bossLid.png"), 2, "lid");
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Static;
-    bd.shape = eng::shape::Outline{academicArt("bossLid.png"), 2};
+    eng::BodyDef bd{.type = eng::BodyType::Static, .shape = eng::shape::Outline{academicArt("bossLid.png"), 2}};
     e.physics.addBody(lid, bd);
     lid->myName = "lid";
     level.keep("box2", lid);

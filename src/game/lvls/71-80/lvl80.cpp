@@ -59,9 +59,7 @@ void buildKing(LevelScene& level) {
 
 void boulderDrop(LevelScene& level) {
     if (eng::DisplayObject* b = level.object("boulder")) {
-        eng::TweenProps to;
-        to.y = 500;
-        to.rotation = 200;
+        eng::TweenProps to{.y = 500, .rotation = 200};
         level.engine->tweens.to(b, to, {.time = 2000});
     }
     if (level.engine->audio) level.engine->audio->play(myVars().switchSound);
@@ -139,10 +137,7 @@ void finalWin(LevelScene& level) {
     fade.alpha = 0;
     level.endingTween(level.group(), fade, {.time = kFadeMs, .onComplete = [&level] { level.gotoEndGame(); }});
     if (eng::DisplayObject* hero = level.hero()) {
-        eng::TweenProps drift;
-        drift.alpha = 0.1f;
-        drift.x = 160;
-        drift.y = 240;
+        eng::TweenProps drift{.x = 160, .y = 240, .alpha = 0.1f};
         level.endingTween(hero, drift, {.time = kDriftMs});
         if (hero->body) hero->body->setGravityScale(0);
     }

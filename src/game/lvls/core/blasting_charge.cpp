@@ -22,9 +22,7 @@ eng::Sprite* makeBlastingCharge(LevelScene& level, eng::Vec2 position, const std
     charge->x = position.x;
     charge->y = position.y;
     charge->setSequence("boom");
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Static;
-    bd.shape = eng::shape::Circle{kChargeBlastRadius};
+    eng::BodyDef bd{.type = eng::BodyType::Static, .shape = eng::shape::Circle{kChargeBlastRadius}};
     e.physics.addBody(charge, bd);
     charge->myName = "object";
     if (charge->body) {

@@ -29,15 +29,11 @@ void chaseTick(LevelScene& level, const BossChaseDef& def) {
     turn.rotation = kChaseTurn;
     e.tweens.to(boss, turn, {.delta = true});
 
-    eng::TweenProps leg;
-    leg.x = hero->x;
-    leg.y = hero->y;
+    eng::TweenProps leg{.x = hero->x, .y = hero->y};
     e.tweens.to(boss, leg, {.time = t, .tag = kChaseTag});
 
     if (eng::DisplayObject* hat = bossHat(level)) {
-        eng::TweenProps follow;
-        follow.x = boss->x + def.hatOffset.x;
-        follow.y = boss->y + def.hatOffset.y;
+        eng::TweenProps follow{.x = boss->x + def.hatOffset.x, .y = boss->y + def.hatOffset.y};
         e.tweens.to(hat, follow, {.time = kHatFollowMs});
     }
     if (def.eachTick) def.eachTick(level);

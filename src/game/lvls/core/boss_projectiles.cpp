@@ -65,10 +65,7 @@ void bossProjectileStep(LevelScene& level, const BossProjectilesDef& def) {
     for (int i = 0; i < def.count; ++i) {
         eng::DisplayObject* p = def.look(level, {boss->x + def.offset.x, boss->y + def.offset.y});
         if (!p) continue;
-        eng::BodyDef bd;
-        bd.type = eng::BodyType::Dynamic;
-        bd.shape = def.shape;
-        bd.density = def.density;
+        eng::BodyDef bd{.type = eng::BodyType::Dynamic, .shape = def.shape, .density = def.density};
         e.physics.addBody(p, bd);
         if (p->body) {
             p->body->setGravityScale(def.gravityScale);

@@ -12,9 +12,7 @@ eng::DisplayObject* coverBox(LevelScene& level, eng::Vec2 at) {
 void dropBox(LevelScene& level) {
     eng::DisplayObject* box = level.object("box");
     if (!box) return;
-    eng::TweenProps p;
-    p.y = 600;
-    p.rotation = 35;
+    eng::TweenProps p{.y = 600, .rotation = 35};
     eng::TweenOpts o;
     o.time = 2000;
     level.engine->tweens.to(box, p, o);

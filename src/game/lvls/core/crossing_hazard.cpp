@@ -15,10 +15,7 @@ eng::DisplayObject* launchCrossingHazard(LevelScene& level, const CrossingHazard
     look.position.y = def.startY.draw(e.random);
     eng::DisplayObject* obj = staticHazard(level, look);
 
-    eng::TweenProps to;
-    to.x = def.endX.draw(e.random);
-    to.y = def.endY.draw(e.random);
-    to.rotation = def.rotation;
+    eng::TweenProps to{.x = def.endX.draw(e.random), .y = def.endY.draw(e.random), .rotation = def.rotation};
     const float time = def.randomTime ? float(e.random.range(def.randomTime->lo, def.randomTime->hi)) : def.timeMs;
     eng::Handle<eng::DisplayObject> h(obj);
     e.tweens.to(obj, to, {.time = time, .tag = def.tweenTag, .onComplete = [h] { removeSpawned(h); }});

@@ -13,9 +13,7 @@ eng::DisplayObject* knobControl(LevelScene& level, const KnobDef& def) {
     eng::DisplayObject* knob = e.display.newImageNatural(level.group(), kKnobPicture);
     knob->x = def.at.x;
     knob->y = def.at.y;
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Static;
-    bd.shape = eng::shape::Circle{kKnobRadius};
+    eng::BodyDef bd{.type = eng::BodyType::Static, .shape = eng::shape::Circle{kKnobRadius}};
     e.physics.addBody(knob, bd);
     if (knob->body) knob->body->setSensor(true);
     knob->myName = def.tag;
@@ -27,9 +25,7 @@ void turnKnob(LevelScene& level, eng::DisplayObject* knob, int dir, std::functio
     if (!knob) return;
     eng::TweenProps p;
     p.rotation = 90.f * dir;
-    eng::TweenOpts o;
-    o.time = kKnobTurnMs;
-    o.delta = true;
+    eng::TweenOpts o{.time = kKnobTurnMs, .delta = true};
     o.onComplete = std::move(onComplete);
     level.engine->tweens.to(knob, p, o);
 }

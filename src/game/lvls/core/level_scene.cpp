@@ -288,10 +288,7 @@ void LevelScene::buildHero() {
     h->x = def_.heroStart.x;
     h->y = def_.heroStart.y;
     h->rotation = 0;
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Dynamic;
-    bd.shape = eng::shape::Circle{kHeroRadius};
-    bd.density = kHeroDensity;
+    eng::BodyDef bd{.type = eng::BodyType::Dynamic, .shape = eng::shape::Circle{kHeroRadius}, .density = kHeroDensity};
     engine->physics.addBody(h, bd);
     hero_ = h;
 }
@@ -321,13 +318,14 @@ void LevelScene::buildTitleCard(eng::Group* parent) {
 
 void LevelScene::buildTitleText(eng::Group* parent) {
     const eng::ScreenMetrics& s = layout();
-    eng::TextDef td;
-    td.text = def_.titleString;
-    td.x = s.centerX;
-    td.y = def_.titleTextY;
-    td.width = kTitleWrap;
-    td.fontSize = def_.titleTextSize;
-    td.align = eng::TextAlign::Center;
+    eng::TextDef td{
+        .text = def_.titleString,
+        .x = s.centerX,
+        .y = def_.titleTextY,
+        .width = kTitleWrap,
+        .fontSize = def_.titleTextSize,
+        .align = eng::TextAlign::Center,
+    };
     eng::Text* t = engine->display.newText(parent, td);
     t->setFillColor(def_.titleTextGrey, def_.titleTextGrey, def_.titleTextGrey);
     t->alpha = 0;

@@ -62,9 +62,7 @@ eng::TweenId turnTo(LevelScene& level, eng::DisplayObject* obj, float angle, flo
     if (!obj) return 0;
     eng::TweenProps p;
     p.rotation = angle;
-    eng::TweenOpts o;
-    o.time = ms;
-    o.delay = delay;
+    eng::TweenOpts o{.time = ms, .delay = delay};
     o.onComplete = std::move(onComplete);
     return level.engine->tweens.to(obj, p, o);
 }

@@ -21,14 +21,8 @@ void followPath(eng::Engine& e, eng::DisplayObject* obj, const std::vector<PathP
         const float toX = dx + p.x, toY = dy + p.y;
         const float ms = constantSpeed ? length(fromX, fromY, toX, toY) * msPerPoint : p.time.value_or(kDefaultLegMs);
         if (p.easing) easing = *p.easing;
-        eng::TweenOpts opts;
-        opts.time = ms;
-        opts.delay = start;
-        opts.easing = easing;
-        opts.tag = options.tag;
-        eng::TweenProps props;
-        props.x = toX;
-        props.y = toY;
+        eng::TweenOpts opts{.time = ms, .delay = start, .easing = easing, .tag = options.tag};
+        eng::TweenProps props{.x = toX, .y = toY};
         e.tweens.to(obj, props, std::move(opts));
         start += ms;
         fromX = toX;

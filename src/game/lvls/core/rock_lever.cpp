@@ -10,9 +10,7 @@ constexpr float kMoveMs = 2000, kOpenMs = 10000, kDropY = 700;
 
 void slideTo(LevelScene& level, eng::DisplayObject* obj, eng::Vec2 to, float delay) {
     if (!obj) return;
-    eng::TweenProps p;
-    p.x = to.x;
-    p.y = to.y;
+    eng::TweenProps p{.x = to.x, .y = to.y};
     level.engine->tweens.to(obj, p, {.time = kMoveMs, .delay = delay});
 }
 

@@ -22,10 +22,7 @@ void sendRocks(LevelScene& level, const std::vector<RockMove>& moves) {
     for (const RockMove& m : moves) {
         eng::DisplayObject* rock = level.object(m.rock);
         if (!rock) continue;
-        eng::TweenProps to;
-        to.x = m.x;
-        to.y = m.y;
-        to.rotation = m.rotation;
+        eng::TweenProps to{.x = m.x, .y = m.y, .rotation = m.rotation};
         level.engine->tweens.to(rock, to, {.time = m.time, .delay = m.delay});
     }
 }

@@ -10,12 +10,13 @@ eng::DisplayObject* rollingHazard(LevelScene& level, const RollingHazardDef& def
     obj->x = def.start.x;
     obj->y = def.start.y;
     obj->myName = "object";
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Dynamic;
-    bd.shape = eng::shape::Circle{def.radius};
-    bd.density = def.density;
-    bd.friction = def.friction;
-    bd.bounce = def.bounce;
+    eng::BodyDef bd{
+        .type = eng::BodyType::Dynamic,
+        .shape = eng::shape::Circle{def.radius},
+        .density = def.density,
+        .friction = def.friction,
+        .bounce = def.bounce,
+    };
     eng::Body* body = e.physics.addBody(obj, bd);
     if (body) {
         body->applyTorque(def.torque);

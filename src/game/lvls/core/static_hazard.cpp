@@ -46,9 +46,7 @@ eng::DisplayObject* staticHazard(LevelScene& level, const StaticHazardDef& def, 
     obj->xScale = def.scale.x;
     obj->yScale = def.scale.y;
 
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Static;
-    bd.shape = shapeOf(level, def);
+    eng::BodyDef bd{.type = eng::BodyType::Static, .shape = shapeOf(level, def)};
     e.physics.addBody(obj, bd);
 
     obj->myName = "object";

@@ -13,9 +13,7 @@ void switchDrop(LevelScene& level, const SwitchDropDef& def) {
     if (eng::DisplayObject* prop = level.object(def.prop.keepAs)) {
         eng::TweenProps p;
         p.y = def.dropToY;
-        eng::TweenOpts o;
-        o.time = def.dropMs;
-        o.easing = eng::Ease::InSine;
+        eng::TweenOpts o{.time = def.dropMs, .easing = eng::Ease::InSine};
         level.engine->tweens.to(prop, p, o);
     }
     turnTo(level, level.object(def.lever.keepAs), def.throwTo, def.throwMs);

@@ -10,9 +10,7 @@ std::string keptName(const TripPointDef& def) { return def.keepAs.empty() ? def.
 void tripPoint(LevelScene& level, const TripPointDef& def) {
     eng::Engine& e = *level.engine;
     eng::DisplayObject* obj = e.display.newRect(level.group(), def.position.x, def.position.y, 0, 0);
-    eng::BodyDef bd;
-    bd.type = eng::BodyType::Static;
-    bd.shape = eng::shape::Circle{def.radius};
+    eng::BodyDef bd{.type = eng::BodyType::Static, .shape = eng::shape::Circle{def.radius}};
     e.physics.addBody(obj, bd);
     if (obj->body) obj->body->setSensor(true);
     obj->myName = def.tag;

@@ -51,10 +51,7 @@ std::optional<float> resolve(const LegTarget& t, eng::Random& rnd) {
 }
 
 eng::TweenProps propsFor(const LegTargets& to, eng::Random& rnd) {
-    eng::TweenProps p;
-    p.x = resolve(to.x, rnd);
-    p.y = resolve(to.y, rnd);
-    p.rotation = resolve(to.rotation, rnd);
+    eng::TweenProps p{.x = resolve(to.x, rnd), .y = resolve(to.y, rnd), .rotation = resolve(to.rotation, rnd)};
     return p;
 }
 
