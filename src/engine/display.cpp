@@ -251,6 +251,11 @@ const Display::Pixels* Display::imagePixels(const std::string& path) {
     return (assets_->pixels[file] = std::move(px)).get();
 }
 
+void Display::clearImageCaches() {
+    assets_->sizes.clear();
+    assets_->pixels.clear();
+}
+
 bool Display::pixelOpaque(const std::string& path, int px, int py) {
     const Pixels* p = imagePixels(path);
     if (!p || px < 0 || py < 0 || px >= p->width || py >= p->height) return false;

@@ -332,6 +332,9 @@ public:
         std::vector<unsigned char> rgba;
     };
     const Pixels* imagePixels(const std::string& path);
+    // Forget every size and decoded picture read so far (a cold start, as
+    // the first run after launch sees it).
+    void clearImageCaches();
 
     // Font for measuring text ("" = <asset root>/fonts/DejaVuSans.ttf).
     void setFontPath(const std::string& path);

@@ -74,6 +74,8 @@ public:
     void resizeWindow(int w, int h);
 
     const EngineConfig& config() const { return cfg_; }
+    // Headless: draw every frame from now on, or only for screenshots.
+    void setRenderEveryFrame(bool on) { cfg_.renderHeadless = on; }
     const std::string& assetRoot() const { return assetRoot_; }
 
     ScreenMetrics screen;

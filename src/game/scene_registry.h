@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -15,5 +16,9 @@ void registerLevelScene(int n, eng::SceneFactory make, std::function<void()> onF
 // engine's scene manager. Ids already on the manager are left as they are.
 // A level nobody registered gets a stand-in that returns to the menu.
 void registerAllScenes(eng::Engine& e);
+
+// Levels whose modules are built into the game, in order (benchmarks and
+// tools go over them all).
+std::vector<int> registeredLevels();
 
 }  // namespace game

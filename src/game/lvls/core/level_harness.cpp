@@ -1,6 +1,7 @@
 #include "game/lvls/core/level_harness.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "game/lvls/core/level_globals.h"
@@ -135,7 +136,15 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
             const Injection& t = touches[next];
             engine_->input.inject(t.phase, t.x, t.y, t.touchId);
         }
+        const bool draw = opts_.renderFrames && frameIndex % std::max(1, opts_.renderEvery) == 0;
+        if (opts_.renderEvery > 1) engine_->setRenderEveryFrame(draw);
+        const auto start = std::chrono::steady_clock::now();
         engine_->step();
+        if (opts_.timeFrames) {
+            r.frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            r.frameDrawn.push_back(draw);
+        }
         shoot(frameIndex++);
         lvl = level();
         if (!lvl) {

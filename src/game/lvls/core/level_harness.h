@@ -22,6 +22,10 @@ struct HarnessOptions {
     std::string pngDir = ".";
     bool headless = true;       // false: a real window (recording by hand)
     bool renderFrames = false;  // headless: draw every frame, not only for PNGs
+    // With renderFrames: draw only every n-th frame of play (benchmarks
+    // sample a whole script at a fraction of the cost).
+    int renderEvery = 1;
+    bool timeFrames = false;    // record each frame's wall time in the result
 };
 
 struct TrackPoint {
@@ -35,6 +39,10 @@ struct PlayResult {
     double endMs = 0;  // when the attempt ended (or play stopped), from the tap
     std::vector<TrackPoint> track;
     std::string error;  // why a script was refused or a level could not start
+    // With timeFrames: wall time of each frame of play in ms, and whether it
+    // was drawn.
+    std::vector<double> frameMs;
+    std::vector<bool> frameDrawn;
 };
 
 const char* resultName(PlayResult::Kind k);
