@@ -21,7 +21,7 @@ inline std::string assetRoot() { return WOBI_ASSET_ROOT; }
 // with the reason and reports nothing.
 inline bool requireAssets(benchmark::State& state) {
     namespace fs = std::filesystem;
-    for (const char* file : {"Images/lily/lilySprite.png", "Images/lvlImages/lvl1.png", "fonts/DejaVuSans.ttf"})
+    for (const char* file : {"Images/lily/lilySprite.png", "Images/Wobis/1.png", "fonts/DejaVuSans.ttf"})
         if (!fs::exists(fs::path(assetRoot()) / file)) {
             state.SkipWithError(("built assets missing (" + assetRoot() + "/" + file +
                                  "): build the assets target first")
