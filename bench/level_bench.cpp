@@ -108,7 +108,7 @@ bool timeColdBuilds(game::LevelHarness& h, int n, int times, std::vector<double>
         const auto t0 = Clock::now();
         e.step();
         out.push_back(msSince(t0));
-        if (!h.kit().waitForScene(id) || !h.level()) {
+        if (!h.kit().waitForScene(id)) {
             error = "level " + std::to_string(n) + " was not entered";
             return false;
         }

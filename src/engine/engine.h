@@ -43,6 +43,9 @@ struct EngineConfig {
     bool tempSaveFolder = false;  // delete saveFolder when the engine ends
     std::string fontPath;    // "" = <assetRoot>/fonts/DejaVuSans.ttf
     bool physicsDebug = false;
+    // Draw through the renderer's shortcuts (scaled copies, unblended opaque
+    // pictures); off only to get reference pictures in tests.
+    bool renderShortcuts = true;
 };
 
 class Engine {
