@@ -292,10 +292,7 @@ std::shared_ptr<const Display::Pixels> Display::decodeFile(const std::string& fi
     return it->second.px;
 }
 
-int Display::decodeCount(const std::string& path) const {
-    auto it = assets_->decodes.find(resolve(path));
-    return it == assets_->decodes.end() ? 0 : it->second;
-}
+const std::map<std::string, int>& Display::decodeCounts() const { return assets_->decodes; }
 
 const Display::Pixels* Display::imagePixels(const std::string& path) {
     std::string file = resolve(path);

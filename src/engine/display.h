@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -340,8 +341,8 @@ public:
     std::shared_ptr<const Pixels> decodeImage(const std::string& path);
     // The same for a path already resolved against the asset root.
     std::shared_ptr<const Pixels> decodeFile(const std::string& file);
-    // How many times a file has been decoded since the caches were cleared.
-    int decodeCount(const std::string& path) const;
+    // How many times each file has been decoded since the caches were cleared.
+    const std::map<std::string, int>& decodeCounts() const;
     // Forget every size and decoded picture read so far (a cold start, as
     // the first run after launch sees it).
     void clearImageCaches();

@@ -7,6 +7,8 @@ namespace game {
 void traceOnce(LevelScene& level, const std::string& picture) {
     if (!level.engine->physics.trace(picture, 2))
         level.engine->console.print("no outline in " + picture);
+    // Its flights are drawn later in play: load the picture from this decode.
+    level.engine->display.preload(picture);
 }
 
 eng::DisplayObject* launchCrossingHazard(LevelScene& level, const CrossingHazardDef& def) {

@@ -66,6 +66,7 @@ LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
     cfg.renderHeadless = opts_.renderFrames;
     cfg.audio = opts_.audio;
     cfg.assetRoot = opts_.assetRoot;
+    cfg.renderShortcuts = opts_.renderShortcuts;
     engine_ = std::make_unique<eng::Engine>(cfg);
     kit_ = std::make_unique<eng::TestKit>(*engine_);
     resetLevelGlobals();

@@ -26,6 +26,7 @@ struct HarnessOptions {
     // sample a whole script at a fraction of the cost).
     int renderEvery = 1;
     bool timeFrames = false;    // record each frame's wall time in the result
+    bool renderShortcuts = true;  // false: the renderer's stretched reference pictures
 };
 
 struct TrackPoint {
