@@ -669,18 +669,40 @@ struct Renderer::Impl {
         SDL_Texture* out = composites[depth];
         if (!layer || !out) return;
 
+        // Only the pixels under the mask picture can show: draw, read back
+        // and mask that part of the layer alone.
+        const float left = g.maskX - float(mask->width) / 2, top = g.maskY - float(mask->height) / 2;
+        float xs[4], ys[4];
+        for (int i = 0; i < 4; ++i)
+            m.apply(left + (i & 1 ? float(mask->width) : 0), top + (i & 2 ? float(mask->height) : 0), xs[i], ys[i]);
+        const int bx0 = std::max(0, int(std::floor(*std::min_element(xs, xs + 4))));
+        const int by0 = std::max(0, int(std::floor(*std::min_element(ys, ys + 4))));
+        const int bx1 = std::min(layerW, int(std::ceil(*std::max_element(xs, xs + 4))));
+        const int by1 = std::min(layerH, int(std::ceil(*std::max_element(ys, ys + 4))));
+        SDL_Rect area{bx0, by0, bx1 - bx0, by1 - by0};
+        if (!clips.empty()) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&area, &clips.back(), &cut)) return;
+            area = cut;
+        }
+        if (area.w <= 0 || area.h <= 0) return;
+
         SDL_Texture* prevTarget = SDL_GetRenderTarget(ren);
         SDL_SetRenderTarget(ren, layer);
+        clips.push_back(area);
         applyClip();
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
-        SDL_RenderClear(ren);
+        SDL_RenderFillRect(ren, &area);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         ++maskDepth;
         for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, 1);
         --maskDepth;
 
         std::vector<Uint8>& px = maskPixels;
-        px.resize(size_t(layerW) * size_t(layerH) * 4);
-        SDL_RenderReadPixels(ren, nullptr, kPixelFormat, px.data(), layerW * 4);  // alpha in byte 3
+        px.resize(size_t(area.w) * size_t(area.h) * 4);
+        SDL_RenderReadPixels(ren, &area, kPixelFormat, px.data(), area.w * 4);  // alpha in byte 3
+        clips.pop_back();
         SDL_SetRenderTarget(ren, prevTarget);
         applyClip();
 
@@ -688,13 +710,12 @@ struct Renderer::Impl {
         // transparent black); undo that while applying the mask. Walk each
         // row in mask space by constant steps (the mapping is affine).
         Affine toMask = m.inverse();
-        float left = g.maskX - float(mask->width) / 2, top = g.maskY - float(mask->height) / 2;
-        for (int y = 0; y < layerH; ++y) {
+        for (int y = 0; y < area.h; ++y) {
             float gx, gy;
-            toMask.apply(0.5f, float(y) + 0.5f, gx, gy);
+            toMask.apply(float(area.x) + 0.5f, float(area.y + y) + 0.5f, gx, gy);
             gx -= left, gy -= top;
-            Uint8* p = &px[size_t(y) * size_t(layerW) * 4];
-            for (int x = 0; x < layerW; ++x, p += 4, gx += toMask.a, gy += toMask.b) {
+            Uint8* p = &px[size_t(y) * size_t(area.w) * 4];
+            for (int x = 0; x < area.w; ++x, p += 4, gx += toMask.a, gy += toMask.b) {
                 unsigned a = p[3];
                 if (a == 0) continue;
                 unsigned light = 0;
@@ -712,9 +733,9 @@ struct Renderer::Impl {
                 p[3] = Uint8(a * light / 255);
             }
         }
-        SDL_UpdateTexture(out, nullptr, px.data(), layerW * 4);
+        SDL_UpdateTexture(out, &area, px.data(), area.w * 4);
         SDL_SetTextureAlphaMod(out, Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
-        SDL_RenderCopy(ren, out, nullptr, nullptr);
+        SDL_RenderCopy(ren, out, &area, &area);
     }
 
     void drawPhysics(const Physics& ph, const Affine& screen) {
