@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include "png_rows.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -290,6 +292,31 @@ std::shared_ptr<const Display::Pixels> Display::decodeFile(const std::string& fi
         it = assets_->recent.emplace(file, Assets::Recent{decodeNow(file), assets_->garbagePass}).first;
     }
     return it->second.px;
+}
+
+bool Display::visitRows(const std::string& path, int bandRows,
+                        const std::function<void(const Pixels& band, int firstRow)>& visit) {
+    const std::string file = resolve(path);
+    bandRows = std::max(1, bandRows);
+    auto whole = [&](const Pixels& px) {
+        for (int y = 0; y < px.height; y += bandRows) {
+            Pixels band{px.width, std::min(bandRows, px.height - y), px.rgba + size_t(y) * size_t(px.width) * 4, {}};
+            visit(band, y);
+        }
+        return true;
+    };
+    auto kept = assets_->pixels.find(file);
+    if (kept != assets_->pixels.end() && kept->second) return whole(*kept->second);
+    auto recent = assets_->recent.find(file);
+    if (recent != assets_->recent.end()) return recent->second.px && whole(*recent->second.px);
+    ++assets_->decodes[file];
+    if (readPngRows(file, bandRows, [&](const unsigned char* rgba, int width, int firstRow, int rows) {
+            visit(Pixels{width, rows, rgba, {}}, firstRow);
+        }))
+        return true;
+    --assets_->decodes[file];  // not readable band by band: decode it whole
+    auto px = decodeFile(file);
+    return px && whole(*px);
 }
 
 const std::map<std::string, int>& Display::decodeCounts() const { return assets_->decodes; }

@@ -341,6 +341,12 @@ public:
     std::shared_ptr<const Pixels> decodeImage(const std::string& path);
     // The same for a path already resolved against the asset root.
     std::shared_ptr<const Pixels> decodeFile(const std::string& file);
+    // Go over a picture a band of `bandRows` rows at a time (each band as
+    // Pixels of that many rows, and its first row): from the shared decode
+    // if it is there, else read from the file band by band, never held
+    // whole (big sprite sheets). False if unreadable.
+    bool visitRows(const std::string& path, int bandRows,
+                   const std::function<void(const Pixels& band, int firstRow)>& visit);
     // How many times each file has been decoded since the caches were cleared.
     const std::map<std::string, int>& decodeCounts() const;
     // Forget every size and decoded picture read so far (a cold start, as

@@ -98,7 +98,7 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 // Scaled copies are made for pictures drawn at the same size two draws in
 // a row (a picture whose scale is tweened keeps changing and is stretched
 // as it goes). Pictures drawn longer ago than the budget allows are let go.
-constexpr size_t kTextureBudgetBytes = size_t(40) << 20;
+constexpr size_t kTextureBudgetBytes = size_t(24) << 20;
 
 }  // namespace
 
@@ -231,20 +231,20 @@ struct Renderer::Impl {
         SheetKey key{d.resolve(sh.path), sh.frameWidth, sh.frameHeight};
         auto it = sheets.find(key);
         if (it == sheets.end()) {
+            // A row of frames at a time: a big sheet is never held whole.
             std::vector<Picture> frames;
             int w, h;
-            auto px = d.imageSize(sh.path, w, h) ? d.decodeFile(key.file) : nullptr;
-            if (px) {
-                const int cols = px->width / sh.frameWidth, rows = px->height / sh.frameHeight;
-                for (int f = 0; f < cols * rows; ++f) {
-                    SDL_Rect cell{(f % cols) * sh.frameWidth, (f / cols) * sh.frameHeight, sh.frameWidth,
-                                  sh.frameHeight};
-                    SDL_Rect vis = visiblePart(*px, cell);
-                    Picture p = makePicture(*px, {cell.x + vis.x, cell.y + vis.y, vis.w, vis.h});
-                    p.box = vis;  // from here on: within the frame
-                    frames.push_back(p);
-                }
-            }
+            if (d.imageSize(sh.path, w, h))
+                d.visitRows(sh.path, sh.frameHeight, [&](const Display::Pixels& band, int) {
+                    if (band.height < sh.frameHeight) return;  // a short strip at the bottom holds no frame
+                    for (int c = 0; c < band.width / sh.frameWidth; ++c) {
+                        SDL_Rect cell{c * sh.frameWidth, 0, sh.frameWidth, sh.frameHeight};
+                        SDL_Rect vis = visiblePart(band, cell);
+                        Picture p = makePicture(band, {cell.x + vis.x, vis.y, vis.w, vis.h});
+                        p.box = vis;  // from here on: within the frame
+                        frames.push_back(p);
+                    }
+                });
             it = sheets.emplace(key, std::move(frames)).first;
         }
         for (Picture& p : it->second) p.lastUsed = drawCount;
