@@ -214,7 +214,6 @@ void BM_LevelChurnPeakMemory(benchmark::State& state) {
                     return;
                 }
                 h.play(script, 1000);
-                if (getenv("WOBI_DBG")) fprintf(stderr, "round %d level %d peak %.1f rss %.1f\n", round, n, bench::peakMb(), bench::residentMb());
             }
             peaks.push_back(bench::peakMb());
         }
