@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include "png_rows.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace eng {
@@ -159,6 +162,7 @@ Image::Image(Display& d, const std::string& path, float w, float h)
     : DisplayObject(d, ObjectKind::Image), path_(path) {
     DisplayObject::setSize(w, h);
     d.imageSize(path, naturalW_, naturalH_);
+    d.preload(path);
 }
 
 Rect::Rect(Display& d, float w, float h) : DisplayObject(d, ObjectKind::Rect) {
@@ -188,7 +192,15 @@ void Text::measure() {
 
 struct Display::Assets {
     std::map<std::string, std::pair<int, int>> sizes;  // resolved path -> size (-1 = unreadable)
-    std::map<std::string, std::unique_ptr<Pixels>> pixels;
+    std::map<std::string, std::shared_ptr<const Pixels>> pixels;  // kept for good
+    struct Recent {
+        std::shared_ptr<const Pixels> px;  // nullptr = unreadable
+        long frame = 0;                    // garbage pass it was decoded in
+    };
+    std::map<std::string, Recent> recent;  // resolved path -> shared decode
+    std::map<std::string, int> decodes;
+    std::set<Wanted> wanted;
+    long garbagePass = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     bool ttfStarted = false, fontMissing = false;
 
@@ -206,14 +218,57 @@ std::string Display::resolve(const std::string& path) const {
     return assetRoot_ + "/" + path;
 }
 
+namespace {
+
+// Size from a PNG's header (signature, then the IHDR chunk's width and
+// height, big-endian), without decoding the picture.
+bool pngHeaderSize(const std::string& file, int& w, int& h) {
+    unsigned char head[24];
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return false;
+    const bool got = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(rw);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!got || !std::equal(sig, sig + 8, head) || !std::equal(head + 12, head + 16, "IHDR")) return false;
+    auto be32 = [&](int at) {
+        return (unsigned(head[at]) << 24) | (unsigned(head[at + 1]) << 16) | (unsigned(head[at + 2]) << 8) |
+               unsigned(head[at + 3]);
+    };
+    const unsigned bw = be32(16), bh = be32(20);
+    if (bw == 0 || bh == 0 || bw > 1u << 24 || bh > 1u << 24) return false;
+    w = int(bw), h = int(bh);
+    return true;
+}
+
+std::shared_ptr<const Display::Pixels> decodeNow(const std::string& file) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (s && (s->format->format != SDL_PIXELFORMAT_RGBA32 || s->pitch != s->w * 4)) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        s = converted && converted->pitch == converted->w * 4 ? converted : nullptr;
+        if (converted && !s) SDL_FreeSurface(converted);
+    }
+    if (!s) return nullptr;
+    auto px = std::make_shared<Display::Pixels>();
+    px->width = s->w;
+    px->height = s->h;
+    px->rgba = static_cast<const unsigned char*>(s->pixels);
+    px->owner = std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface);
+    return px;
+}
+
+}  // namespace
+
 bool Display::imageSize(const std::string& path, int& w, int& h) {
     std::string file = resolve(path);
     auto it = assets_->sizes.find(file);
     if (it == assets_->sizes.end()) {
         std::pair<int, int> size{-1, -1};
-        if (SDL_Surface* s = IMG_Load(file.c_str())) {
-            size = {s->w, s->h};
-            SDL_FreeSurface(s);
+        int pw = 0, ph = 0;
+        if (pngHeaderSize(file, pw, ph)) {
+            size = {pw, ph};
+        } else if (auto px = decodeImage(path)) {  // not a PNG: decode to learn its size
+            size = {px->width, px->height};
         } else {
             std::fprintf(stderr, "image missing or unreadable: %s\n", file.c_str());
         }
@@ -225,30 +280,75 @@ bool Display::imageSize(const std::string& path, int& w, int& h) {
     return ok;
 }
 
+std::shared_ptr<const Display::Pixels> Display::decodeImage(const std::string& path) {
+    return decodeFile(resolve(path));
+}
+
+std::shared_ptr<const Display::Pixels> Display::decodeFile(const std::string& file) {
+    if (auto kept = assets_->pixels.find(file); kept != assets_->pixels.end() && kept->second) return kept->second;
+    auto it = assets_->recent.find(file);
+    if (it == assets_->recent.end()) {
+        ++assets_->decodes[file];
+        it = assets_->recent.emplace(file, Assets::Recent{decodeNow(file), assets_->garbagePass}).first;
+    }
+    return it->second.px;
+}
+
+bool Display::visitRows(const std::string& path, int bandRows,
+                        const std::function<void(const Pixels& band, int firstRow)>& visit) {
+    const std::string file = resolve(path);
+    bandRows = std::max(1, bandRows);
+    auto whole = [&](const Pixels& px) {
+        for (int y = 0; y < px.height; y += bandRows) {
+            Pixels band{px.width, std::min(bandRows, px.height - y), px.rgba + size_t(y) * size_t(px.width) * 4, {}};
+            visit(band, y);
+        }
+        return true;
+    };
+    auto kept = assets_->pixels.find(file);
+    if (kept != assets_->pixels.end() && kept->second) return whole(*kept->second);
+    auto recent = assets_->recent.find(file);
+    if (recent != assets_->recent.end()) return recent->second.px && whole(*recent->second.px);
+    ++assets_->decodes[file];
+    if (readPngRows(file, bandRows, [&](const unsigned char* rgba, int width, int firstRow, int rows) {
+            visit(Pixels{width, rows, rgba, {}}, firstRow);
+        }))
+        return true;
+    --assets_->decodes[file];  // not readable band by band: decode it whole
+    auto px = decodeFile(file);
+    return px && whole(*px);
+}
+
+const std::map<std::string, int>& Display::decodeCounts() const { return assets_->decodes; }
+
 const Display::Pixels* Display::imagePixels(const std::string& path) {
     std::string file = resolve(path);
     auto it = assets_->pixels.find(file);
     if (it != assets_->pixels.end()) return it->second.get();
-    std::unique_ptr<Pixels> px;
     int w, h;
-    if (imageSize(path, w, h)) {
-        SDL_Surface* raw = IMG_Load(file.c_str());
-        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (s) {
-            px = std::make_unique<Pixels>();
-            px->width = s->w;
-            px->height = s->h;
-            px->rgba.resize(size_t(s->w) * size_t(s->h) * 4);
-            SDL_LockSurface(s);
-            for (int y = 0; y < s->h; ++y)
-                std::copy_n(static_cast<const unsigned char*>(s->pixels) + size_t(y) * size_t(s->pitch),
-                            size_t(s->w) * 4, px->rgba.begin() + std::ptrdiff_t(size_t(y) * size_t(s->w) * 4));
-            SDL_UnlockSurface(s);
-            SDL_FreeSurface(s);
-        }
-        if (raw) SDL_FreeSurface(raw);
-    }
+    std::shared_ptr<const Pixels> px = imageSize(path, w, h) ? decodeImage(path) : nullptr;
     return (assets_->pixels[file] = std::move(px)).get();
+}
+
+bool Display::Wanted::operator<(const Wanted& o) const {
+    return std::tie(path, frameWidth, frameHeight) < std::tie(o.path, o.frameWidth, o.frameHeight);
+}
+
+void Display::preload(const std::string& path, int frameWidth, int frameHeight) {
+    if (!path.empty()) assets_->wanted.insert({path, frameWidth, frameHeight});
+}
+
+std::vector<Display::Wanted> Display::takeWantedPictures() {
+    std::vector<Wanted> out(assets_->wanted.begin(), assets_->wanted.end());
+    assets_->wanted.clear();
+    return out;
+}
+
+void Display::clearImageCaches() {
+    assets_->sizes.clear();
+    assets_->pixels.clear();
+    assets_->recent.clear();
+    assets_->decodes.clear();
 }
 
 bool Display::pixelOpaque(const std::string& path, int px, int py) {
@@ -427,6 +527,10 @@ void Display::collectGarbage() {
     auto dead = std::move(graveyard_);
     graveyard_.clear();
     dead.clear();
+    // Shared decodes live through the frame they were made in (its build
+    // and its drawing) and the next.
+    const long pass = ++assets_->garbagePass;
+    std::erase_if(assets_->recent, [&](const auto& e) { return e.second.frame < pass - 1; });
 }
 
 void Display::setSceneFade(const Group* view, float alpha) {
@@ -556,6 +660,7 @@ std::vector<DisplayObject*> Display::hitTestAll(float x, float y, bool wantTouch
 
 Sprite::Sprite(Display& d, const ImageSheet& sheet, std::vector<Sequence> seqs)
     : DisplayObject(d, ObjectKind::Sprite), sheet_(sheet), seqs_(std::move(seqs)) {
+    d.preload(sheet.path, sheet.frameWidth, sheet.frameHeight);
     if (seqs_.empty()) seqs_.push_back({"", 1, std::max(1, sheet.numFrames), 1000, 0});
     for (auto& s : seqs_) s.count = std::max(1, s.count);
     DisplayObject::setSize(float(sheet.frameWidth), float(sheet.frameHeight));

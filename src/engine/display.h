@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,16 +323,46 @@ public:
     Text* newText(Group* parent, const TextDef& def);
     Sprite* newSprite(Group* parent, const ImageSheet& sheet, std::vector<Sequence> seqs);
 
-    // Natural size of an image file, read once and cached; false if unreadable
-    // (reported once on stderr).
+    // Natural size of an image file, read once from its header and cached;
+    // false if unreadable (reported once on stderr).
     bool imageSize(const std::string& path, int& w, int& h);
-    // Decoded pixels of an image file (RGBA bytes, row-major), cached;
-    // nullptr if unreadable.
+    // Decoded pixels of an image file (RGBA bytes, rows packed).
     struct Pixels {
         int width = 0, height = 0;
-        std::vector<unsigned char> rgba;
+        const unsigned char* rgba = nullptr;  // width * height * 4 bytes
+        std::shared_ptr<void> owner;          // keeps rgba alive
     };
+    // Pixels kept for good (masks, opaque-only hits); nullptr if unreadable.
     const Pixels* imagePixels(const std::string& path);
+    // Pixels for one-off use (outlines, textures): a file is decoded once and
+    // shared by everyone who asks in the same frame and the next, so a
+    // level's build, its outlines and its first drawn frame decode each
+    // picture once. nullptr if unreadable.
+    std::shared_ptr<const Pixels> decodeImage(const std::string& path);
+    // The same for a path already resolved against the asset root.
+    std::shared_ptr<const Pixels> decodeFile(const std::string& file);
+    // Go over a picture a band of `bandRows` rows at a time (each band as
+    // Pixels of that many rows, and its first row): from the shared decode
+    // if it is there, else read from the file band by band, never held
+    // whole (big sprite sheets). False if unreadable.
+    bool visitRows(const std::string& path, int bandRows,
+                   const std::function<void(const Pixels& band, int firstRow)>& visit);
+    // How many times each file has been decoded since the caches were cleared.
+    const std::map<std::string, int>& decodeCounts() const;
+    // Forget every size and decoded picture read so far (a cold start, as
+    // the first run after launch sees it).
+    void clearImageCaches();
+    // Pictures the renderer should load at its next draw: every picture
+    // made since it last asked, and those preloaded for later (a hint that
+    // appears mid-play is then ready before play starts).
+    // Sheets name their frame size (their frames are cut apart).
+    struct Wanted {
+        std::string path;
+        int frameWidth = 0, frameHeight = 0;
+        bool operator<(const Wanted& o) const;
+    };
+    void preload(const std::string& path, int frameWidth = 0, int frameHeight = 0);
+    std::vector<Wanted> takeWantedPictures();
 
     // Font for measuring text ("" = <asset root>/fonts/DejaVuSans.ttf).
     void setFontPath(const std::string& path);

@@ -100,6 +100,7 @@ Engine::Engine(const EngineConfig& cfg) : input(*this), physics(display), scenes
     renderer_ = std::make_unique<Renderer>(cfg_.headless, cfg_.title, cfg_.windowWidth, cfg_.windowHeight,
                                            font, assetRoot_);
     if (!renderer_->ok()) console.print("the renderer could not start");
+    renderer_->setShortcuts(cfg_.renderShortcuts);
     int w = cfg_.windowWidth, h = cfg_.windowHeight;
     if (!cfg_.headless) renderer_->windowSize(w, h);
     screen = ScreenMetrics::forWindow(w, h);

@@ -48,6 +48,9 @@ struct EngineConfig {
     std::string fontPath;    // "" = <assetRoot>/fonts/DejaVuSans.ttf
     bool physicsDebug = false;
     std::shared_ptr<WallClock> wallClock;  // null = the system's
+    // Draw through the renderer's shortcuts (scaled copies, unblended opaque
+    // pictures); off only to get reference pictures in tests.
+    bool renderShortcuts = true;
 };
 
 class Engine {
@@ -84,6 +87,8 @@ public:
     void resizeWindow(int w, int h);
 
     const EngineConfig& config() const { return cfg_; }
+    // Headless: draw every frame from now on, or only for screenshots.
+    void setRenderEveryFrame(bool on) { cfg_.renderHeadless = on; }
     const std::string& assetRoot() const { return assetRoot_; }
 
     ScreenMetrics screen;

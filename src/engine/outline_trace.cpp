@@ -390,6 +390,13 @@ double signedArea(const Ring& r) {
     return a / 2;
 }
 
+void maskFromPixels(const unsigned char* rgba, int width, int height, Mask& out) {
+    out.width = width;
+    out.height = height;
+    out.opaque.assign(size_t(width) * size_t(height), 0);
+    for (size_t i = 0, n = out.opaque.size(); i < n; ++i) out.opaque[i] = rgba[4 * i + 3] >= kOpaqueAlpha;
+}
+
 bool loadMask(const std::string& path, Mask& out, std::string& error) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) {
@@ -402,16 +409,13 @@ bool loadMask(const std::string& path, Mask& out, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    out.width = s->w;
-    out.height = s->h;
-    out.opaque.assign(size_t(s->w) * size_t(s->h), 0);
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(s->pixels) + size_t(y) * size_t(s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            out.opaque[size_t(y) * size_t(s->w) + size_t(x)] = row[4 * x + 3] >= kOpaqueAlpha;
-    }
+    std::vector<unsigned char> packed(size_t(s->w) * size_t(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::copy_n(static_cast<const unsigned char*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(s->w) * 4,
+                    packed.begin() + std::ptrdiff_t(size_t(y) * size_t(s->w) * 4));
     SDL_UnlockSurface(s);
+    maskFromPixels(packed.data(), s->w, s->h, out);
     SDL_FreeSurface(s);
     return true;
 }
@@ -621,7 +625,7 @@ const Outline* Cache::get(const std::string& file, int coarseness, std::string& 
     if (it != entries_.end()) return it->second.get();
     Mask mask;
     std::unique_ptr<Outline> result;
-    if (!loadMask(file, mask, error)) {
+    if (!(load ? load(file, mask, error) : loadMask(file, mask, error))) {
         error = "can't read " + file + ": " + error;
     } else {
         Outline o = trace(mask, coarseness);

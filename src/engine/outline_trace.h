@@ -13,6 +13,7 @@
 // (plus a pixel) from the opaque area.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ struct Mask {
 
 // Read a picture's alpha channel. On failure, `error` says why.
 bool loadMask(const std::string& path, Mask& out, std::string& error);
+// The same from pixels already decoded (RGBA, rows packed).
+void maskFromPixels(const unsigned char* rgba, int width, int height, Mask& out);
 
 struct Point {
     double x = 0, y = 0;
@@ -63,6 +66,9 @@ Outline trace(const Mask& m, int coarseness);
 // no opaque area are remembered as such.
 class Cache {
 public:
+    // Where pictures come from (a file's alpha channel); loadMask by default.
+    std::function<bool(const std::string& file, Mask& out, std::string& error)> load;
+
     // nullptr if the file can't be read or has no opaque area; `error` then
     // says why (only on the first request).
     const Outline* get(const std::string& file, int coarseness, std::string& error);

@@ -1,5 +1,7 @@
 #include "physics.h"
 
+#include <SDL_image.h>
+
 #include <SDL.h>
 #include <box2d/box2d.h>
 
@@ -360,6 +362,16 @@ void Physics::Impl::addFixtures(BodyRecord& r, DisplayObject& obj, const BodyDef
 // --- World -------------------------------------------------------------------
 
 Physics::Physics(Display& d) : impl_(std::make_unique<Impl>(*this)), display_(d) {
+    // Outlines share the display's decode of a picture with its texture.
+    impl_->outlines.load = [&d](const std::string& file, outline::Mask& out, std::string& error) {
+        std::shared_ptr<const Display::Pixels> px = d.decodeFile(file);
+        if (!px) {
+            error = IMG_GetError();
+            return false;
+        }
+        outline::maskFromPixels(px->rgba, px->width, px->height, out);
+        return true;
+    };
     std::weak_ptr<Physics*> self = impl_->alive;
     // The display tells us of every object leaving the tree, children included.
     display_.addRemoveHook([self](DisplayObject* obj) {

@@ -23,6 +23,9 @@ public:
              const std::string& assetRoot);
     ~Renderer();
     bool ok() const;
+    // Off: every picture is stretched and blended as it is drawn, without
+    // scaled copies or unblended opaque copies (the reference for tests).
+    void setShortcuts(bool on);
     void resize(int w, int h);
     void windowSize(int& w, int& h) const;
     // Draw the stage (and optionally the physics debug view), present.

@@ -57,10 +57,54 @@ struct CachedText {
     long lastUsed = 0;
 };
 
+// A picture as the renderer holds it: a whole file, or one frame of a sheet
+// cut down to its visible part plus a transparent texel around it (so
+// smoothing at the edges reads what the sheet has there). `box` places the
+// texture within the file's picture or the sheet's frame, in texels.
+struct Picture {
+    SDL_Texture* tex = nullptr;
+    SDL_Rect box{0, 0, 0, 0};
+    bool opaque = false;  // every texel fully opaque
+    long lastUsed = 0;
+    size_t bytes() const { return size_t(box.w) * size_t(box.h) * 4; }
+};
+
+struct SheetKey {
+    std::string file;
+    int frameW = 0, frameH = 0;
+    bool operator<(const SheetKey& o) const {
+        return std::tie(file, frameW, frameH) < std::tie(o.file, o.frameW, o.frameH);
+    }
+};
+
+// A picture already scaled (and mirrored) to the pixels it covers on
+// screen, so drawing it is a plain copy of one texel per pixel.
+// A steady alpha is baked into the copy, since the software renderer blends
+// a picture fastest without a modulating alpha.
+struct VariantKey {
+    const Picture* base = nullptr;
+    int w = 0, h = 0;
+    int flip = SDL_FLIP_NONE;
+    Uint8 alpha = 255;
+    bool operator<(const VariantKey& o) const {
+        return std::tie(base, w, h, flip, alpha) < std::tie(o.base, o.w, o.h, o.flip, o.alpha);
+    }
+};
+
+// The pixel format of every texture and of the headless screen: the one the
+// software renderer has its fast copies and blends for.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Scaled copies are made for pictures drawn at the same size two draws in
+// a row (a picture whose scale is tweened keeps changing and is stretched
+// as it goes). Pictures drawn longer ago than the budget allows are let go.
+constexpr size_t kTextureBudgetBytes = size_t(24) << 20;
+
 }  // namespace
 
 struct Renderer::Impl {
     bool headless = true;
+    bool shortcuts = true;  // false: every picture stretched and blended as it is drawn
     std::string fontPath, assetRoot;
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
@@ -68,7 +112,11 @@ struct Renderer::Impl {
     bool ttfStarted = false, fontMissing = false;
     long drawCount = 0;
 
-    std::map<std::string, SDL_Texture*> textures;  // resolved path -> texture (nullptr = failed)
+    std::map<std::string, Picture> pictures;         // resolved path -> picture (no tex = failed)
+    std::map<SheetKey, std::vector<Picture>> sheets;  // frames in sheet order
+    std::map<VariantKey, Picture> variants;
+    std::map<VariantKey, long> variantAsks;  // sizes asked for, by last draw
+    size_t textureBytes = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::map<TextKey, CachedText> texts;
     // Offscreen layers for masked groups, one per nesting depth.
@@ -94,9 +142,15 @@ struct Renderer::Impl {
     }
 
     void dropTextures() {
-        for (auto& [k, t] : textures)
-            if (t) SDL_DestroyTexture(t);
-        textures.clear();
+        for (auto& [k, p] : pictures) SDL_DestroyTexture(p.tex);
+        pictures.clear();
+        for (auto& [k, frames] : sheets)
+            for (auto& p : frames) SDL_DestroyTexture(p.tex);
+        sheets.clear();
+        for (auto& [k, p] : variants) SDL_DestroyTexture(p.tex);
+        variants.clear();
+        variantAsks.clear();
+        textureBytes = 0;
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
         texts.clear();
         dropLayers();
@@ -113,7 +167,7 @@ struct Renderer::Impl {
         if (ren) SDL_DestroyRenderer(ren);
         if (surf) SDL_FreeSurface(surf);
         ren = nullptr;
-        surf = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+        surf = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, kPixelFormat);
         if (surf) ren = SDL_CreateSoftwareRenderer(surf);
         if (!ren) std::fprintf(stderr, "renderer: no software renderer: %s\n", SDL_GetError());
     }
@@ -125,22 +179,162 @@ struct Renderer::Impl {
 
     // --- resources -------------------------------------------------------
 
-    SDL_Texture* texture(Display& d, const std::string& path) {
+    // A texture of part of a decoded picture; `opaque` tells whether every
+    // texel of it is fully opaque.
+    Picture makePicture(const Display::Pixels& px, SDL_Rect box) {
+        Picture p;
+        p.box = box;
+        if (box.w <= 0 || box.h <= 0) return p;
+        const unsigned char* first = px.rgba + (size_t(box.y) * size_t(px.width) + size_t(box.x)) * 4;
+        p.tex = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+        if (!p.tex) return p;
+        std::vector<Uint8> converted(size_t(box.w) * size_t(box.h) * 4);
+        SDL_ConvertPixels(box.w, box.h, SDL_PIXELFORMAT_RGBA32, first, px.width * 4, kPixelFormat, converted.data(),
+                          box.w * 4);
+        SDL_UpdateTexture(p.tex, nullptr, converted.data(), box.w * 4);
+        SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.tex, SDL_ScaleModeLinear);
+        p.opaque = true;
+        for (int y = 0; y < box.h && p.opaque; ++y) {
+            const unsigned char* row = first + size_t(y) * size_t(px.width) * 4;
+            for (int x = 0; x < box.w; ++x)
+                if (row[4 * x + 3] != 255) {
+                    p.opaque = false;
+                    break;
+                }
+        }
+        p.lastUsed = drawCount;
+        textureBytes += p.bytes();
+        return p;
+    }
+
+    Picture* picture(Display& d, const std::string& path) {
         std::string file = d.resolve(path);
-        auto it = textures.find(file);
-        if (it != textures.end()) return it->second;
-        SDL_Texture* t = nullptr;
-        int w, h;
-        if (d.imageSize(path, w, h)) {  // reports a missing file once
-            t = IMG_LoadTexture(ren, file.c_str());
-            if (t) {
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        auto it = pictures.find(file);
+        if (it == pictures.end()) {
+            Picture p;
+            int w, h;
+            if (d.imageSize(path, w, h)) {  // reports a missing file once
+                if (auto px = d.decodeFile(file)) p = makePicture(*px, {0, 0, px->width, px->height});
+                if (!p.tex) std::fprintf(stderr, "image not drawable: %s: %s\n", file.c_str(), SDL_GetError());
+            }
+            it = pictures.emplace(file, p).first;
+        }
+        it->second.lastUsed = drawCount;
+        return it->second.tex ? &it->second : nullptr;
+    }
+
+    // The frames of a sheet, each cut to its visible part (empty frames
+    // have no texture). Frames run row-major; the last row may be short.
+    std::vector<Picture>* sheet(Display& d, const ImageSheet& sh) {
+        if (sh.frameWidth <= 0 || sh.frameHeight <= 0) return nullptr;
+        SheetKey key{d.resolve(sh.path), sh.frameWidth, sh.frameHeight};
+        auto it = sheets.find(key);
+        if (it == sheets.end()) {
+            // A row of frames at a time: a big sheet is never held whole.
+            std::vector<Picture> frames;
+            int w, h;
+            if (d.imageSize(sh.path, w, h))
+                d.visitRows(sh.path, sh.frameHeight, [&](const Display::Pixels& band, int) {
+                    if (band.height < sh.frameHeight) return;  // a short strip at the bottom holds no frame
+                    for (int c = 0; c < band.width / sh.frameWidth; ++c) {
+                        SDL_Rect cell{c * sh.frameWidth, 0, sh.frameWidth, sh.frameHeight};
+                        SDL_Rect vis = visiblePart(band, cell);
+                        Picture p = makePicture(band, {cell.x + vis.x, vis.y, vis.w, vis.h});
+                        p.box = vis;  // from here on: within the frame
+                        frames.push_back(p);
+                    }
+                });
+            it = sheets.emplace(key, std::move(frames)).first;
+        }
+        for (Picture& p : it->second) p.lastUsed = drawCount;
+        return &it->second;
+    }
+
+    // The part of a cell with any cover, grown by a texel on every side
+    // within the cell; empty if the cell is clear.
+    static SDL_Rect visiblePart(const Display::Pixels& px, SDL_Rect cell) {
+        int x0 = cell.w, y0 = cell.h, x1 = -1, y1 = -1;
+        for (int y = 0; y < cell.h; ++y) {
+            const unsigned char* row = px.rgba + (size_t(cell.y + y) * size_t(px.width) + size_t(cell.x)) * 4;
+            for (int x = 0; x < cell.w; ++x)
+                if (row[4 * x + 3]) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        }
+        if (x1 < 0) return {0, 0, 0, 0};
+        x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+        x1 = std::min(cell.w - 1, x1 + 1), y1 = std::min(cell.h - 1, y1 + 1);
+        return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+
+    // Pictures made (or preloaded) since the last draw, so that they are
+    // decoded while their level is built, not when they first show.
+    void loadWanted(Display& d) {
+        for (const Display::Wanted& w : d.takeWantedPictures()) {
+            if (w.frameWidth > 0) sheet(d, {w.path, w.frameWidth, w.frameHeight, 0});
+            else picture(d, w.path);
+        }
+    }
+
+    // Drop what was drawn longest ago until the textures fit the budget;
+    // nothing drawn in this frame goes.
+    void evictPictures() {
+        for (auto it = variantAsks.begin(); it != variantAsks.end();)
+            it = it->second < drawCount - 1 ? variantAsks.erase(it) : std::next(it);
+        if (textureBytes <= kTextureBudgetBytes) return;
+        struct Old {
+            long lastUsed;
+            int kind;  // 0 variant, 1 picture, 2 sheet
+            const void* key;
+        };
+        std::vector<Old> old;
+        for (auto& [k, p] : variants)
+            if (p.lastUsed < drawCount) old.push_back({p.lastUsed, 0, &k});
+        for (auto& [k, p] : pictures)
+            if (p.lastUsed < drawCount) old.push_back({p.lastUsed, 1, &k});
+        for (auto& [k, frames] : sheets)
+            if (!frames.empty() && frames.front().lastUsed < drawCount) old.push_back({frames.front().lastUsed, 2, &k});
+        std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) {
+            return a.lastUsed != b.lastUsed ? a.lastUsed < b.lastUsed : a.kind < b.kind;
+        });
+        for (const Old& o : old) {
+            if (textureBytes <= kTextureBudgetBytes) break;
+            if (o.kind == 0) {
+                auto it = variants.find(*static_cast<const VariantKey*>(o.key));
+                if (it != variants.end()) release(it->second), variants.erase(it);
+            } else if (o.kind == 1) {
+                auto it = pictures.find(*static_cast<const std::string*>(o.key));
+                if (it == pictures.end()) continue;
+                dropVariantsOf(&it->second);
+                release(it->second);
+                pictures.erase(it);
             } else {
-                std::fprintf(stderr, "image not drawable: %s: %s\n", file.c_str(), IMG_GetError());
+                auto it = sheets.find(*static_cast<const SheetKey*>(o.key));
+                if (it == sheets.end()) continue;
+                for (Picture& p : it->second) dropVariantsOf(&p), release(p);
+                sheets.erase(it);
             }
         }
-        return textures[file] = t;
+    }
+
+    void release(Picture& p) {
+        if (p.tex) textureBytes -= p.bytes();
+        SDL_DestroyTexture(p.tex);
+        p.tex = nullptr;
+    }
+
+    void dropVariantsOf(const Picture* base) {
+        for (auto it = variants.begin(); it != variants.end();) {
+            if (it->first.base == base) {
+                release(it->second);
+                it = variants.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::erase_if(variantAsks, [&](const auto& a) { return a.first.base == base; });
     }
 
     TTF_Font* font(int size, bool bold) {
@@ -328,25 +522,17 @@ struct Renderer::Impl {
             }
             case ObjectKind::Image: {
                 auto& img = static_cast<Image&>(o);
-                if (SDL_Texture* t = texture(d, img.path()))
-                    quad(m, 0, 0, o.width(), o.height(), t, 0, 0, 1, 1, toColor({1, 1, 1, 1}, a));
+                if (Picture* p = picture(d, img.path()))
+                    drawPicture(*p, m, o.width() / float(p->box.w), o.height() / float(p->box.h), a);
                 break;
             }
             case ObjectKind::Sprite: {
                 auto& sp = static_cast<Sprite&>(o);
                 const ImageSheet& sh = sp.sheet();
-                SDL_Texture* t = texture(d, sh.path);
-                int tw, th;
-                if (!t || sh.frameWidth <= 0 || sh.frameHeight <= 0 ||
-                    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
-                    break;
-                int cols = std::max(1, tw / sh.frameWidth);
-                int f = sp.sheetFrame() - 1;
-                // Half a texel in, so smoothing never borrows from the next frame.
-                float x0 = float((f % cols) * sh.frameWidth), y0 = float((f / cols) * sh.frameHeight);
-                quad(m, 0, 0, o.width(), o.height(), t, (x0 + 0.5f) / float(tw), (y0 + 0.5f) / float(th),
-                     (x0 + float(sh.frameWidth) - 0.5f) / float(tw), (y0 + float(sh.frameHeight) - 0.5f) / float(th),
-                     toColor({1, 1, 1, 1}, a));
+                std::vector<Picture>* frames = sheet(d, sh);
+                const size_t f = size_t(sp.sheetFrame() - 1);
+                if (!frames || f >= frames->size() || !(*frames)[f].tex) break;
+                drawPicture((*frames)[f], m, o.width() / float(std::max(1, sh.frameWidth - 1)), o.height() / float(std::max(1, sh.frameHeight - 1)), a);
                 break;
             }
             case ObjectKind::Rect: {
@@ -365,6 +551,95 @@ struct Renderer::Impl {
         }
     }
 
+    // A picture whose texels span (sx, sy) local points each, drawn through
+    // `m`. Upright at a steady size it is copied from a copy scaled to its
+    // pixels (opaque ones without blending); turned or changing size it is
+    // stretched as it goes.
+    void drawPicture(Picture& p, const Affine& m, float sx, float sy, float alpha, float inset = 0) {
+        const SDL_Color col = toColor({1, 1, 1, 1}, alpha);
+        const float lx = (float(p.box.x) - inset) * sx, ly = (float(p.box.y) - inset) * sy;
+        const float lw = float(p.box.w) * sx, lh = float(p.box.h) * sy;
+        if (shortcuts && m.b == 0 && m.c == 0) {
+            float x0, y0, x1, y1;
+            m.apply(lx, ly, x0, y0);
+            m.apply(lx + lw, ly + lh, x1, y1);
+            VariantKey key{&p, int(std::fabs(x1 - x0)), int(std::fabs(y1 - y0)),
+                           (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0), col.a};
+            if (Picture* v = variant(key)) {
+                const bool baked = v != &p;
+                SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), float(key.w), float(key.h)};
+                SDL_SetTextureBlendMode(v->tex, v->opaque && (baked || col.a == 255) ? SDL_BLENDMODE_NONE
+                                                                                     : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureAlphaMod(v->tex, baked ? 255 : col.a);
+                SDL_RenderCopyF(ren, v->tex, nullptr, &dst);
+                SDL_SetTextureAlphaMod(v->tex, 255);
+                SDL_SetTextureBlendMode(v->tex, SDL_BLENDMODE_BLEND);
+                return;
+            }
+        }
+        quad(m, lx, ly, lw, lh, p.tex, 0, 0, 1, 1, col);
+    }
+
+    // The scaled copy for `key`, made once the same size has been asked for
+    // in two draws running; nullptr until then (or if it can't be made).
+    Picture* variant(const VariantKey& key) {
+        if (key.w <= 0 || key.h <= 0) return nullptr;
+        if (key.w == key.base->box.w && key.h == key.base->box.h && key.flip == SDL_FLIP_NONE &&
+            (key.alpha == 255 || key.base->opaque))
+            return const_cast<Picture*>(key.base);  // one texel per pixel already
+        auto it = variants.find(key);
+        if (it == variants.end()) {
+            long& asked = variantAsks[key];
+            const bool steady = asked == drawCount - 1;
+            asked = drawCount;
+            if (!steady) return nullptr;
+            it = variants.emplace(key, scaledCopy(key)).first;
+        }
+        it->second.lastUsed = drawCount;
+        return it->second.tex ? &it->second : nullptr;
+    }
+
+    // Stretch the base picture into a layer of the key's size, read it back,
+    // bake in the alpha, and keep it as a picture of its own.
+    Picture scaledCopy(const VariantKey& key) {
+        Picture v;
+        v.box = {0, 0, key.w, key.h};
+        v.lastUsed = drawCount;
+        SDL_Texture* layer = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+        if (!layer) return v;
+        SDL_Texture* prevTarget = SDL_GetRenderTarget(ren);
+        SDL_SetRenderTarget(ren, layer);
+        SDL_RenderSetClipRect(ren, nullptr);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
+        SDL_RenderClear(ren);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        SDL_Texture* src = key.base->tex;
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(src, 255);
+        SDL_SetTextureColorMod(src, 255, 255, 255);
+        SDL_RenderCopyEx(ren, src, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(key.flip));
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+        std::vector<Uint8> px(size_t(key.w) * size_t(key.h) * 4);
+        const bool read = SDL_RenderReadPixels(ren, nullptr, kPixelFormat, px.data(), key.w * 4) == 0;
+        SDL_SetRenderTarget(ren, prevTarget);
+        applyClip();
+        SDL_DestroyTexture(layer);
+        if (!read) return v;
+        // Alpha is the high byte of each little-endian ARGB pixel.
+        v.opaque = true;
+        for (size_t i = 3; i < px.size(); i += 4) {
+            if (key.alpha != 255) px[i] = Uint8((unsigned(px[i]) * key.alpha + 127) / 255);
+            v.opaque = v.opaque && px[i] == 255;
+        }
+        v.tex = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_STATIC, key.w, key.h);
+        if (!v.tex) return v;
+        SDL_UpdateTexture(v.tex, nullptr, px.data(), key.w * 4);
+        SDL_SetTextureBlendMode(v.tex, SDL_BLENDMODE_BLEND);
+        textureBytes += v.bytes();
+        return v;
+    }
+
     void ensureLayers(size_t depth) {
         int w, h;
         outputSize(w, h);
@@ -373,8 +648,8 @@ struct Renderer::Impl {
             layerW = w, layerH = h;
         }
         while (layers.size() <= depth) {
-            SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-            SDL_Texture* c = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+            SDL_Texture* t = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_Texture* c = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             if (c) SDL_SetTextureBlendMode(c, SDL_BLENDMODE_BLEND);
             layers.push_back(t);
@@ -394,18 +669,40 @@ struct Renderer::Impl {
         SDL_Texture* out = composites[depth];
         if (!layer || !out) return;
 
+        // Only the pixels under the mask picture can show: draw, read back
+        // and mask that part of the layer alone.
+        const float left = g.maskX - float(mask->width) / 2, top = g.maskY - float(mask->height) / 2;
+        float xs[4], ys[4];
+        for (int i = 0; i < 4; ++i)
+            m.apply(left + (i & 1 ? float(mask->width) : 0), top + (i & 2 ? float(mask->height) : 0), xs[i], ys[i]);
+        const int bx0 = std::max(0, int(std::floor(*std::min_element(xs, xs + 4))));
+        const int by0 = std::max(0, int(std::floor(*std::min_element(ys, ys + 4))));
+        const int bx1 = std::min(layerW, int(std::ceil(*std::max_element(xs, xs + 4))));
+        const int by1 = std::min(layerH, int(std::ceil(*std::max_element(ys, ys + 4))));
+        SDL_Rect area{bx0, by0, bx1 - bx0, by1 - by0};
+        if (!clips.empty()) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&area, &clips.back(), &cut)) return;
+            area = cut;
+        }
+        if (area.w <= 0 || area.h <= 0) return;
+
         SDL_Texture* prevTarget = SDL_GetRenderTarget(ren);
         SDL_SetRenderTarget(ren, layer);
+        clips.push_back(area);
         applyClip();
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
-        SDL_RenderClear(ren);
+        SDL_RenderFillRect(ren, &area);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         ++maskDepth;
         for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, 1);
         --maskDepth;
 
         std::vector<Uint8>& px = maskPixels;
-        px.resize(size_t(layerW) * size_t(layerH) * 4);
-        SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), layerW * 4);
+        px.resize(size_t(area.w) * size_t(area.h) * 4);
+        SDL_RenderReadPixels(ren, &area, kPixelFormat, px.data(), area.w * 4);  // alpha in byte 3
+        clips.pop_back();
         SDL_SetRenderTarget(ren, prevTarget);
         applyClip();
 
@@ -413,13 +710,12 @@ struct Renderer::Impl {
         // transparent black); undo that while applying the mask. Walk each
         // row in mask space by constant steps (the mapping is affine).
         Affine toMask = m.inverse();
-        float left = g.maskX - float(mask->width) / 2, top = g.maskY - float(mask->height) / 2;
-        for (int y = 0; y < layerH; ++y) {
+        for (int y = 0; y < area.h; ++y) {
             float gx, gy;
-            toMask.apply(0.5f, float(y) + 0.5f, gx, gy);
+            toMask.apply(float(area.x) + 0.5f, float(area.y + y) + 0.5f, gx, gy);
             gx -= left, gy -= top;
-            Uint8* p = &px[size_t(y) * size_t(layerW) * 4];
-            for (int x = 0; x < layerW; ++x, p += 4, gx += toMask.a, gy += toMask.b) {
+            Uint8* p = &px[size_t(y) * size_t(area.w) * 4];
+            for (int x = 0; x < area.w; ++x, p += 4, gx += toMask.a, gy += toMask.b) {
                 unsigned a = p[3];
                 if (a == 0) continue;
                 unsigned light = 0;
@@ -437,9 +733,9 @@ struct Renderer::Impl {
                 p[3] = Uint8(a * light / 255);
             }
         }
-        SDL_UpdateTexture(out, nullptr, px.data(), layerW * 4);
+        SDL_UpdateTexture(out, &area, px.data(), area.w * 4);
         SDL_SetTextureAlphaMod(out, Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
-        SDL_RenderCopy(ren, out, nullptr, nullptr);
+        SDL_RenderCopy(ren, out, &area, &area);
     }
 
     void drawPhysics(const Physics& ph, const Affine& screen) {
@@ -469,9 +765,11 @@ struct Renderer::Impl {
         SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
         SDL_RenderClear(ren);
         Affine screen{sm.scale, 0, 0, sm.scale, sm.offsetX, sm.offsetY};
+        loadWanted(d);
         drawObject(d, d.stage(), screen, 1);
         if (debug) drawPhysics(*debug, screen);
         evictTexts();
+        evictPictures();
     }
 
     // Make the last frame readable (a window's back buffer is gone after
@@ -509,6 +807,8 @@ Renderer::Renderer(bool headless, const std::string& title, int w, int h, const 
 Renderer::~Renderer() = default;
 
 bool Renderer::ok() const { return impl_->ren != nullptr; }
+
+void Renderer::setShortcuts(bool on) { impl_->shortcuts = on; }
 
 void Renderer::resize(int w, int h) {
     Impl& r = *impl_;

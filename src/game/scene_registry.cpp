@@ -53,4 +53,11 @@ void registerAllScenes(eng::Engine& e, const std::set<int>& leftOut) {
     }
 }
 
+std::vector<int> registeredLevels() {
+    registerLevelModules();
+    std::vector<int> out;
+    for (auto& [n, entry] : levelEntries()) out.push_back(n);
+    return out;
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -17,5 +18,9 @@ void registerLevelScene(int n, eng::SceneFactory make, std::function<void()> onF
 // A level nobody registered, or one listed in `leftOut` (a build that ships
 // part of the game), gets a stand-in that says so and returns to the menu.
 void registerAllScenes(eng::Engine& e, const std::set<int>& leftOut = {});
+
+// Levels whose modules are built into the game, in order (benchmarks and
+// tools go over them all).
+std::vector<int> registeredLevels();
 
 }  // namespace game

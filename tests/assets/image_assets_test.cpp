@@ -1,6 +1,7 @@
 // The built pictures against the catalogue that drives their build and
 // against the game's own asset tables: every file there, at its pixel size,
-// every sheet an exact grid of its frames, every traced picture with an
+// every sheet a grid of its frames (only its last row short), none wider or
+// taller than the 4096 pixels many GPUs take at most, every traced picture with an
 // opaque area on the canvas of the picture it serves.
 
 #include <SDL.h>
@@ -21,6 +22,8 @@
 #include "game/myvars.h"
 
 namespace {
+
+constexpr int kMaxTextureSide = 4096;
 
 struct Entry {
     std::string path;
@@ -151,6 +154,7 @@ TEST(ImageAssets, EveryCataloguedPictureIsBuiltAtItsSize) {
         }
         EXPECT_EQ(w, e.width) << e.path;
         EXPECT_EQ(h, e.height) << e.path;
+        EXPECT_LE(std::max(w, h), kMaxTextureSide) << e.path << ": too large for a texture on many GPUs";
     }
 }
 
@@ -163,8 +167,9 @@ TEST(ImageAssets, SpriteSheetsAreExactGridsOfTheirFrames) {
         ASSERT_GT(e.frameH, 0) << e.path;
         EXPECT_EQ(e.width % e.frameW, 0) << e.path;
         EXPECT_EQ(e.height % e.frameH, 0) << e.path;
-        EXPECT_EQ((e.width / e.frameW) * (e.height / e.frameH), e.frames)
-            << e.path << ": the grid must hold exactly its frames";
+        const int cols = e.width / e.frameW, rows = e.height / e.frameH;
+        EXPECT_GE(cols * rows, e.frames) << e.path << ": the grid must hold its frames";
+        EXPECT_LT(cols * (rows - 1), e.frames) << e.path << ": only the last row may have spare cells";
     }
     // The flower's sheet is one row of 18 frames of 63 x 66.
     const Entry* lily = find(game::myVars().lilyImg);

@@ -126,6 +126,18 @@ TEST_F(RenderTest, DrawsTheTreeWhereItIs) {
              s2->setFrame(3);
          },
          {{50, 50, red}, {150, 50, white}}},
+        {"a sheet of several rows, its last one short",
+         [](eng::Display& d) {
+             static const std::string rows = fixture::writePng("rows.png", 30, 20, [](int x, int y) {
+                 const int frame = (y / 10) * 3 + x / 10;  // five frames, the sixth cell spare
+                 return frame == 4 ? Rgba{0, 0, 255, 255} : Rgba{255, 0, 0, 255};
+             });
+             auto* s = d.newSprite(nullptr, {rows, 10, 10, 5}, {{"all", 1, 5, 500, 0}});
+             s->x = 50, s->y = 50;
+             s->xScale = s->yScale = 4;
+             s->setFrame(5);
+         },
+         {{50, 50, blue}}},
         {"clipped children stay inside the clip",
          [](eng::Display& d) {
              auto* g = d.newGroup(nullptr);
@@ -151,11 +163,15 @@ TEST_F(RenderTest, DrawsTheTreeWhereItIs) {
         renderer = std::make_unique<eng::Renderer>(true, "test", c.w, c.h, fixture::fontPath(),
                                                    fixture::scratchDir().string());
         ASSERT_TRUE(renderer->ok());
-        renderer->draw(d, metrics, nullptr);
-        for (const auto& p : c.probes) {
-            Rgba got = at(p.x, p.y);
-            EXPECT_TRUE(near(got, p.want)) << "at " << p.x << "," << p.y << " got " << str(got) << " want "
-                                           << str(p.want);
+        // The first draw stretches the pictures; from the second on they
+        // come from copies at their drawn size.
+        for (int pass = 1; pass <= 2; ++pass) {
+            renderer->draw(d, metrics, nullptr);
+            for (const auto& p : c.probes) {
+                Rgba got = at(p.x, p.y);
+                EXPECT_TRUE(near(got, p.want)) << "draw " << pass << " at " << p.x << "," << p.y << " got "
+                                               << str(got) << " want " << str(p.want);
+            }
         }
     }
 }

@@ -206,7 +206,8 @@ def keg_frame(svg, f):
 
 
 def keg_sheet_svg():
-    return _sheet(9, KEG_W, KEG_H, list(range(1, 28)), keg_frame)
+    # Seven frames a row keeps the sheet within 4096 pixels each way.
+    return _sheet(7, KEG_W, KEG_H, list(range(1, 28)), keg_frame)
 
 
 # The Gunslinger's arena ------------------------------------------------------------

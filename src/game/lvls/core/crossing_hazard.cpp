@@ -6,6 +6,8 @@ namespace game {
 
 void traceOnce(LevelScene& level, const std::string& picture) {
     level.requireOutline(picture, 2, "hazard");
+    // Its flights are drawn later in play: load the picture from this decode.
+    level.engine->display.preload(picture);
 }
 
 eng::DisplayObject* launchCrossingHazard(LevelScene& level, const CrossingHazardDef& def) {

@@ -33,8 +33,8 @@ struct CrossingHazardDef {
     std::string tweenTag;           // "" = untagged
 };
 
-// Trace a hazard's outline once while the level is built; every copy made
-// later shares it.
+// Trace a hazard's outline once while the level is built (and load its
+// picture from the same decode); every copy made later shares both.
 void traceOnce(LevelScene& level, const std::string& picture);
 
 // Makes the hazard on top of the level's group and starts its flight

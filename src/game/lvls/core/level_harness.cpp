@@ -1,6 +1,7 @@
 #include "game/lvls/core/level_harness.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "game/asset_root.h"
@@ -67,6 +68,7 @@ LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
     cfg.audio = opts_.audio;
     cfg.assetRoot = opts_.assetRoot.empty() ? builtAssetRoot() : opts_.assetRoot;
     cfg.wallClock = opts_.wallClock;
+    cfg.renderShortcuts = opts_.renderShortcuts;
     engine_ = std::make_unique<eng::Engine>(cfg);
     kit_ = std::make_unique<eng::TestKit>(*engine_);
     resetLevelGlobals();
@@ -143,8 +145,23 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
             engine_->input.inject(t.phase, t.x, t.y, t.touchId);
         }
     };
+    // Whether the coming frame is drawn (benchmarks sample a script), and
+    // when it began (benchmarks time every frame).
+    bool draw = false;
+    std::chrono::steady_clock::time_point start;
+    auto beforeFrame = [&] {
+        feed();
+        draw = opts_.renderFrames && frameIndex % std::max(1, opts_.renderEvery) == 0;
+        if (opts_.renderEvery > 1) engine_->setRenderEveryFrame(draw);
+        start = std::chrono::steady_clock::now();
+    };
     // The same watch over every frame, headless or in the window's loop.
     auto afterFrame = [&]() -> bool {
+        if (opts_.timeFrames) {
+            r.frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            r.frameDrawn.push_back(draw);
+        }
         shoot(frameIndex++);
         LevelScene* lvl = level();
         if (!lvl) {
@@ -169,12 +186,12 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
             return false;
         }
         if (engine_->nowMs() - t0_ >= maxMs) return false;
-        feed();
+        beforeFrame();
         return true;
     };
     r.kind = PlayResult::Kind::playing;
     if (engine_->nowMs() - t0_ < maxMs) {
-        feed();
+        beforeFrame();
         engine_->run(0, afterFrame);
     }
     if (!ended) r.endMs = engine_->nowMs() - t0_;

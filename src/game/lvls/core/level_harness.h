@@ -24,6 +24,11 @@ struct HarnessOptions {
     bool renderFrames = false;  // headless: draw every frame, not only for PNGs
     std::shared_ptr<eng::WallClock> wallClock;  // the window's pacing; null = the system's
     std::string saveFolder;                     // "" = a fresh folder for this run only
+    // With renderFrames: draw only every n-th frame of play (benchmarks
+    // sample a whole script at a fraction of the cost).
+    int renderEvery = 1;
+    bool timeFrames = false;    // record each frame's wall time in the result
+    bool renderShortcuts = true;  // false: the renderer's stretched reference pictures
 };
 
 struct TrackPoint {
@@ -37,6 +42,10 @@ struct PlayResult {
     double endMs = 0;  // when the attempt ended (or play stopped), from the tap
     std::vector<TrackPoint> track;
     std::string error;  // why a script was refused or a level could not start
+    // With timeFrames: wall time of each frame of play in ms, and whether it
+    // was drawn.
+    std::vector<double> frameMs;
+    std::vector<bool> frameDrawn;
 };
 
 const char* resultName(PlayResult::Kind k);
