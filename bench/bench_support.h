@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/lvls/core/swipe_script.h"
+#include "testing/swipe_script.h"
 
 namespace bench {
 

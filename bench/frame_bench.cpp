@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 #include "game/scene_registry.h"
 

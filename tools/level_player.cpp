@@ -19,8 +19,8 @@
 #include <string>
 
 #include "game/asset_root.h"
-#include "game/lvls/core/level_harness.h"
-#include "game/lvls/core/script_recorder.h"
+#include "testing/level_harness.h"
+#include "testing/script_recorder.h"
 #include "game/myvars.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "support/autopilot.h"
 #include "support/level_proof.h"
 #include "support/test_support.h"
-#include "game/lvls/core/level_harness.h"
-#include "game/lvls/core/shuffle_table.h"
+#include "testing/level_harness.h"
+#include "game/lvls/families/shuffle_table.h"
 #include "game/myvars.h"
 
 namespace {

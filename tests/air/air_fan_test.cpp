@@ -11,7 +11,7 @@
 
 #include "support/autopilot.h"
 #include "support/test_support.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 
 namespace {

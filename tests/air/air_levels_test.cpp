@@ -20,7 +20,7 @@
 #include "support/noisy_replay.h"
 #include "support/test_support.h"
 #include "game/lvls/31-40/air.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/lvls/lvlSelect/select.h"
 #include "game/myvars.h"
 

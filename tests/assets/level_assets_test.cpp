@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "support/asset_copy.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 #include "support/test_support.h"
 

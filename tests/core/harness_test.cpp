@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "game/lvls/core/script_recorder.h"
-#include "game/lvls/core/swipe_script.h"
+#include "testing/script_recorder.h"
+#include "testing/swipe_script.h"
 #include "test_level.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 #include "game/scene_registry.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 
 namespace coretest {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 #include "game/lvls/core/distance.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/lvls/1-10/desert.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "support/level_proof.h"
 #include "game/lvls/lvlSelect/select.h"
 #include "game/myvars.h"

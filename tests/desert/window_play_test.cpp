@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 #include "support/test_support.h"
 
 namespace {

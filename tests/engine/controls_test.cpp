@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 
 using namespace eng;
 

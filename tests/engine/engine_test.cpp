@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 #include "demo_scene.h"
 
 using namespace eng;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 
 using namespace eng;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/myvars.h"
 #include "support/autopilot.h"

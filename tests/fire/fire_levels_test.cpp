@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/fire_pot.h"
+#include "game/lvls/families/fire_pot.h"
 #include "game/lvls/core/level_globals.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "support/level_proof.h"
 #include "support/noisy_replay.h"
 #include "game/myvars.h"

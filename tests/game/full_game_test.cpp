@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/storage.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 
 namespace {

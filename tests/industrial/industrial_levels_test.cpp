@@ -12,7 +12,7 @@
 #include "support/autopilot.h"
 #include "support/level_proof.h"
 #include "support/test_support.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 #include "support/test_support.h"
 

@@ -11,8 +11,8 @@
 
 #include "support/level_proof.h"
 #include "support/test_support.h"
-#include "game/lvls/core/level_harness.h"
-#include "game/lvls/core/rock_lever.h"
+#include "testing/level_harness.h"
+#include "game/lvls/families/rock_lever.h"
 #include "game/myvars.h"
 
 namespace {

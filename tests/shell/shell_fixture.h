@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/testkit.h"
+#include "testing/testkit.h"
 #include "game/myvars.h"
 
 namespace shelltest {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 
 namespace level_test {
 

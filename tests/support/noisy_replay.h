@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 
 namespace level_test {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 
 namespace level_test {
 

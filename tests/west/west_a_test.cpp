@@ -14,7 +14,7 @@
 
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/level_globals.h"
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 #include "support/level_proof.h"
 #include "game/myvars.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/blasting_charge.h"
-#include "game/lvls/core/boss_projectiles.h"
+#include "game/lvls/families/blasting_charge.h"
+#include "game/lvls/families/boss_projectiles.h"
 #include "game/lvls/core/level_globals.h"
-#include "game/lvls/core/level_harness.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "testing/level_harness.h"
+#include "game/lvls/families/timed_spawner.h"
 #include "game/myvars.h"
 #include "support/test_support.h"
 

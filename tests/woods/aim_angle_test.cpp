@@ -1,4 +1,4 @@
-#include "game/lvls/core/aim_angle.h"
+#include "game/lvls/families/aim_angle.h"
 
 #include <gtest/gtest.h>
 

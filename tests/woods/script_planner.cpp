@@ -16,7 +16,7 @@
 #include <map>
 #include <vector>
 
-#include "game/lvls/core/level_harness.h"
+#include "testing/level_harness.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/lvls/core/aim_angle.h"
-#include "game/lvls/core/level_harness.h"
+#include "game/lvls/families/aim_angle.h"
+#include "testing/level_harness.h"
 #include "game/myvars.h"
 
 namespace {

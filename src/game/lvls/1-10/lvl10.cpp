@@ -3,7 +3,7 @@
 #include "game/lvls/1-10/desert.h"
 #include "game/lvls/core/boss_arena.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

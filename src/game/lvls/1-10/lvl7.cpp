@@ -1,6 +1,6 @@
 // Level 7: the first scorpion, sitting in the middle of a fork of the trail.
 #include "game/lvls/1-10/desert.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

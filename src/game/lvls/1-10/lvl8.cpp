@@ -1,6 +1,6 @@
 // Level 8: over the camel's two humps, with a scorpion under the dip.
 #include "game/lvls/1-10/desert.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

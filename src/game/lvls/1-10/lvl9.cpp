@@ -1,7 +1,7 @@
 // Level 9: the trail squeezes between two rows of scorpions that face each
 // other; they are sensors, so touching one is enough.
 #include "game/lvls/1-10/desert.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

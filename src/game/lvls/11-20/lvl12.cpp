@@ -1,7 +1,7 @@
 // Level 12: the trail climbs past a big star that turns slowly in the middle.
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spinning_hazard.h"
+#include "game/lvls/families/spinning_hazard.h"
 
 namespace game {
 

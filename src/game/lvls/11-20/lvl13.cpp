@@ -1,10 +1,10 @@
 // Level 13: the lever at the bottom swings the rail over towards the flower
 // for five seconds.
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/extra_path_piece.h"
+#include "game/lvls/families/extra_path_piece.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/lever_switch.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/lever_switch.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Level 14: bottles thrown across the saloon from the right, one every
 // seven seconds, while the road loops out through the room and back.
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/crossing_hazard.h"
+#include "game/lvls/families/crossing_hazard.h"
 #include "game/lvls/core/layout.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

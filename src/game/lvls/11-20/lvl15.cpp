@@ -2,10 +2,10 @@
 // and blows up where it lands; the road runs over a cactus and round by
 // the right, through the landing band.
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/blasting_charge.h"
+#include "game/lvls/families/blasting_charge.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

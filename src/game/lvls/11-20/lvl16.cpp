@@ -1,9 +1,9 @@
 // Level 16: a powder keg burns down from the tap; the flower must be
 // reached up the zigzag road before it blows.
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/blasting_charge.h"
-#include "game/lvls/core/deadline_timer.h"
-#include "game/lvls/core/effect_loop.h"
+#include "game/lvls/families/blasting_charge.h"
+#include "game/lvls/families/deadline_timer.h"
+#include "game/lvls/families/effect_loop.h"
 #include "game/lvls/core/level_scene.h"
 
 namespace game {

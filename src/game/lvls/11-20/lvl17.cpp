@@ -2,9 +2,9 @@
 // ramps, across the road; one at the tap, then one every 18 s.
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rolling_hazard.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/rolling_hazard.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Level 18: passing the bend sets off a hidden trap: a stick of dynamite is
 // thrown in from the left and blows up where it lands.
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/blasting_charge.h"
+#include "game/lvls/families/blasting_charge.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/trip_point.h"
+#include "game/lvls/families/trip_point.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // Level 19: gunmen just off three edges fire at where the hero is, a shot
 // every three seconds, while the road winds from the street to the flower.
 #include "game/lvls/11-20/west.h"
-#include "game/lvls/core/aimed_shot.h"
+#include "game/lvls/families/aimed_shot.h"
 #include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

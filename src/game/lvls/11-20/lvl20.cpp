@@ -3,10 +3,10 @@
 // cover on the way from the bottom left to the flower in the top left.
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/core/boss_arena.h"
-#include "game/lvls/core/boss_projectiles.h"
-#include "game/lvls/core/effect_loop.h"
+#include "game/lvls/families/boss_projectiles.h"
+#include "game/lvls/families/effect_loop.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 #include "game/spin_loop.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/lvls/11-20/west.h"
 
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // but leaving the steel.
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rotating_path_piece.h"
+#include "game/lvls/families/rotating_path_piece.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the upper one, between them and round the lower one.
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spinning_hazard.h"
+#include "game/lvls/families/spinning_hazard.h"
 
 namespace game {
 

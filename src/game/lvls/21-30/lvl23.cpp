@@ -2,8 +2,8 @@
 // a zigzag down to the flower; the lower a cross stands, the faster it turns.
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rotating_path_piece.h"
-#include "game/lvls/core/start_pad.h"
+#include "game/lvls/families/rotating_path_piece.h"
+#include "game/lvls/families/start_pad.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // slowly; the narrow walkway hugs its teeth on the way down.
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spinning_hazard.h"
+#include "game/lvls/families/spinning_hazard.h"
 
 namespace game {
 

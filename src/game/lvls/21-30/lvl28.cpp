@@ -5,9 +5,9 @@
 
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rotating_path_piece.h"
-#include "game/lvls/core/start_pad.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/rotating_path_piece.h"
+#include "game/lvls/families/start_pad.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

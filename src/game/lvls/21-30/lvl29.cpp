@@ -5,8 +5,8 @@
 
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/lever_switch.h"
-#include "game/lvls/core/spinning_hazard.h"
+#include "game/lvls/families/lever_switch.h"
+#include "game/lvls/families/spinning_hazard.h"
 #include "game/spin_loop.h"
 
 namespace game {

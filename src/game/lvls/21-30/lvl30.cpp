@@ -4,10 +4,10 @@
 // between the hero's start in the lower left and the flower in the corner.
 #include "game/lvls/21-30/industrial.h"
 #include "game/lvls/core/boss_arena.h"
-#include "game/lvls/core/boss_projectiles.h"
+#include "game/lvls/families/boss_projectiles.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spinning_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/spinning_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 #include "game/spin_loop.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // one up and down under the flower; the cloud path crosses both.
 #include "game/lvls/31-40/air.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spike_flyer.h"
+#include "game/lvls/families/spike_flyer.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // flower, turns again and climbs back. The hero rides inside on its small
 // cross floor, clear of the hull.
 #include "game/lvls/31-40/air.h"
-#include "game/lvls/core/extra_path_piece.h"
+#include "game/lvls/families/extra_path_piece.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/propeller_cup.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/propeller_cup.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

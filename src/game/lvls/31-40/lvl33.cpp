@@ -1,9 +1,9 @@
 // Level 33: a carrier platform flies a cloud round the sky; a lever beside
 // the upper cloud sends it on a second route down to the flower.
 #include "game/lvls/31-40/air.h"
-#include "game/lvls/core/carrier_platform.h"
+#include "game/lvls/families/carrier_platform.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/lever_switch.h"
+#include "game/lvls/families/lever_switch.h"
 
 namespace game {
 

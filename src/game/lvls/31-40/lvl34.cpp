@@ -3,8 +3,8 @@
 // under and rides it round to the flower, clear of the hull.
 #include "game/lvls/31-40/air.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/propeller_cup.h"
-#include "game/lvls/core/start_pad.h"
+#include "game/lvls/families/propeller_cup.h"
+#include "game/lvls/families/start_pad.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 // the sky, blowing the hero to the right, while a carrier lifts the dotted
 // platform the hero starts on up the right side and back, in step with it.
 #include "game/lvls/31-40/air.h"
-#include "game/lvls/core/carrier_platform.h"
-#include "game/lvls/core/extra_path_piece.h"
+#include "game/lvls/families/carrier_platform.h"
+#include "game/lvls/families/extra_path_piece.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

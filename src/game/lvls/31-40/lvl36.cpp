@@ -2,7 +2,7 @@
 // the path slips past each between its blades.
 #include "game/lvls/31-40/air.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spinning_hazard.h"
+#include "game/lvls/families/spinning_hazard.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // hero climbs from cloud to cloud where two lines meet, up to the fixed
 // cloud beside the flower.
 #include "game/lvls/31-40/air.h"
-#include "game/lvls/core/carrier_platform.h"
+#include "game/lvls/families/carrier_platform.h"
 #include "game/lvls/core/level_scene.h"
 
 namespace game {

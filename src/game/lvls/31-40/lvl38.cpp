@@ -3,8 +3,8 @@
 // past the lever, throws it and rides on round to the flower.
 #include "game/lvls/31-40/air.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/propeller_cup.h"
-#include "game/lvls/core/switch_drop.h"
+#include "game/lvls/families/propeller_cup.h"
+#include "game/lvls/families/switch_drop.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // path behind the hero and chases it all the way to the flower.
 #include "game/lvls/31-40/air.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/path_chaser.h"
-#include "game/lvls/core/spike_flyer.h"
+#include "game/lvls/families/path_chaser.h"
+#include "game/lvls/families/spike_flyer.h"
 
 namespace game {
 

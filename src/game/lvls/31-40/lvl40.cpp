@@ -6,7 +6,7 @@
 #include "game/lvls/core/boss_arena.h"
 #include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spike_flyer.h"
+#include "game/lvls/families/spike_flyer.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // long way round, drops it out of the cave.
 #include "game/lvls/41-50/rocks.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rock_lever.h"
+#include "game/lvls/families/rock_lever.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the cave.
 #include "game/lvls/41-50/rocks.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rock_trap.h"
+#include "game/lvls/families/rock_trap.h"
 
 namespace game {
 

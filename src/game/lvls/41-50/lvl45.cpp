@@ -1,9 +1,9 @@
 // Level 45: a stick of dynamite lies by the rock that blocks the way; a
 // hidden trip point lights it, and the blast throws the rock out of the cave.
 #include "game/lvls/41-50/rocks.h"
-#include "game/lvls/core/blasting_charge.h"
+#include "game/lvls/families/blasting_charge.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/trip_point.h"
+#include "game/lvls/families/trip_point.h"
 
 namespace game {
 

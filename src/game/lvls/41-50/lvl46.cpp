@@ -2,7 +2,7 @@
 // lever hidden in the top left corner drops it.
 #include "game/lvls/41-50/rocks.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rock_lever.h"
+#include "game/lvls/families/rock_lever.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // Level 47: a lonely miner's pickaxe strikes again and again beside the
 // way down. It does not kill, but a blow shoves whatever it meets.
 #include "game/lvls/41-50/rocks.h"
-#include "game/lvls/core/hero_spotlight.h"
+#include "game/lvls/families/hero_spotlight.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

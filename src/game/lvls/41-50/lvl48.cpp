@@ -2,8 +2,8 @@
 // aside for ten seconds at a time.
 #include "game/lvls/41-50/rocks.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rock_lever.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/rock_lever.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // the floor; the one in the middle crashes down across the way back.
 #include "game/lvls/41-50/rocks.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rock_trap.h"
+#include "game/lvls/families/rock_trap.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "game/lvls/41-50/rocks.h"
 #include "game/lvls/core/boss_arena.h"
-#include "game/lvls/core/hero_spotlight.h"
+#include "game/lvls/families/hero_spotlight.h"
 #include "game/lvls/core/level_scene.h"
 
 namespace game {

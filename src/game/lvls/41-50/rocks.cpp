@@ -1,8 +1,8 @@
 #include "game/lvls/41-50/rocks.h"
 
-#include "game/lvls/core/hero_spotlight.h"
+#include "game/lvls/families/hero_spotlight.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

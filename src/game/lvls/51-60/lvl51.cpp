@@ -2,10 +2,10 @@
 // lane at its own pace drawn once per attempt; the trail climbs through
 // both lanes with a clearing to wait in between.
 #include "game/lvls/51-60/woods.h"
-#include "game/lvls/core/crossing_hazard.h"
+#include "game/lvls/families/crossing_hazard.h"
 #include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

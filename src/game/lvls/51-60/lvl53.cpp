@@ -3,8 +3,8 @@
 // beginning or end, opens the gate again and arranges its own closing.
 #include "game/lvls/51-60/woods.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/lever_switch.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/lever_switch.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // the trail climbs on.
 #include "game/lvls/51-60/woods.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/trip_point.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/trip_point.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // flash and draw back slowly, each on its own beat.
 #include "game/lvls/51-60/woods.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

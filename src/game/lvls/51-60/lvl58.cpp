@@ -2,12 +2,12 @@
 // twenty seconds, looses an arrow at where the hero is. The trail is a run
 // up the wood in full view of it.
 #include "game/lvls/51-60/woods.h"
-#include "game/lvls/core/aim_angle.h"
-#include "game/lvls/core/crossing_hazard.h"
+#include "game/lvls/families/aim_angle.h"
+#include "game/lvls/families/crossing_hazard.h"
 #include "game/lvls/core/distance.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/timed_spawner.h"
+#include "game/lvls/families/timed_spawner.h"
 
 namespace game {
 

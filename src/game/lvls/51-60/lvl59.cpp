@@ -2,10 +2,10 @@
 // whirling and swooshing, leaving by the left edge and coming back; the
 // trail goes the long way round beneath it.
 #include "game/lvls/51-60/woods.h"
-#include "game/lvls/core/effect_loop.h"
+#include "game/lvls/families/effect_loop.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

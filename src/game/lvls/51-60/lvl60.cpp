@@ -5,8 +5,8 @@
 #include "game/lvls/core/boss_arena.h"
 #include "game/lvls/core/layout.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 

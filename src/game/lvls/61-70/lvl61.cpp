@@ -4,10 +4,10 @@
 #include <array>
 
 #include "game/lvls/61-70/academic.h"
-#include "game/lvls/core/cover_box.h"
+#include "game/lvls/families/cover_box.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/lever_switch.h"
-#include "game/lvls/core/puzzle_lever.h"
+#include "game/lvls/families/lever_switch.h"
+#include "game/lvls/families/puzzle_lever.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/lvls/61-70/academic.h"
-#include "game/lvls/core/cover_box.h"
-#include "game/lvls/core/knob_control.h"
+#include "game/lvls/families/cover_box.h"
+#include "game/lvls/families/knob_control.h"
 #include "game/lvls/core/level_scene.h"
 
 namespace game {

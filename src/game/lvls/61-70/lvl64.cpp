@@ -4,9 +4,9 @@
 #include <array>
 
 #include "game/lvls/61-70/academic.h"
-#include "game/lvls/core/cover_box.h"
+#include "game/lvls/families/cover_box.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/trip_point.h"
+#include "game/lvls/families/trip_point.h"
 
 namespace game {
 

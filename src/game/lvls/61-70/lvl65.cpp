@@ -1,9 +1,9 @@
 // Level 65: fifteen lamps in three rows of five; light exactly the right
 // seven and the box drops from the flower. Played freely inside the screen.
 #include "game/lvls/61-70/academic.h"
-#include "game/lvls/core/cover_box.h"
+#include "game/lvls/families/cover_box.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/light_grid.h"
+#include "game/lvls/families/light_grid.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "game/lvls/61-70/academic.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/shuffle_table.h"
+#include "game/lvls/families/shuffle_table.h"
 
 namespace game {
 

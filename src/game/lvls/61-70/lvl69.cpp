@@ -2,9 +2,9 @@
 // the hero in a block's middle flips all four at once. Light exactly the
 // right nine and the box drops from the flower on the left.
 #include "game/lvls/61-70/academic.h"
-#include "game/lvls/core/cover_box.h"
+#include "game/lvls/families/cover_box.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/light_grid.h"
+#include "game/lvls/families/light_grid.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "game/lvls/61-70/academic.h"
 #include "game/lvls/core/boss_arena.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/lever_switch.h"
-#include "game/lvls/core/static_hazard.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/lever_switch.h"
+#include "game/lvls/families/static_hazard.h"
+#include "game/lvls/families/tween_loop.h"
 #include "game/myvars.h"
 #include "game/spin_loop.h"
 

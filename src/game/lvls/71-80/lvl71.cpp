@@ -1,7 +1,7 @@
 // Level 71: three fire pots up a diagonal stair, blazing one after another
 // a second apart; the stair passes the foot of each and climbs the last.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/fire_pot.h"
+#include "game/lvls/families/fire_pot.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
 

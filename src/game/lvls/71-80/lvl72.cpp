@@ -1,10 +1,10 @@
 // Level 72: a bar of flames turning slowly across the middle of the screen
 // while fireballs rain; the path dips in under its hub between two sweeps.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/fire_barrier.h"
-#include "game/lvls/core/fireball_rain.h"
+#include "game/lvls/families/fire_barrier.h"
+#include "game/lvls/families/fireball_rain.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spinning_hazard.h"
+#include "game/lvls/families/spinning_hazard.h"
 
 namespace game {
 

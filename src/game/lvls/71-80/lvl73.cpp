@@ -2,9 +2,9 @@
 // chute tips it away; further on a hidden trap sends a spear across the path.
 #include "game/lvls/71-80/fire.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/rolling_hazard.h"
-#include "game/lvls/core/spear_trap.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/rolling_hazard.h"
+#include "game/lvls/families/spear_trap.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // left pot, whose steady beat a player learns: the last climb to the flower
 // runs through its column between two flames.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/fire_pot.h"
+#include "game/lvls/families/fire_pot.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // creeping in from the right while fireballs rain; the path runs out towards
 // the wall before it turns back to the flower.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/creeping_wall.h"
-#include "game/lvls/core/fireball_rain.h"
+#include "game/lvls/families/creeping_wall.h"
+#include "game/lvls/families/fireball_rain.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // Level 76: a race down the mountain before the volcano behind it erupts,
 // past three rocks at the screen's edges.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/deadline_timer.h"
+#include "game/lvls/families/deadline_timer.h"
 #include "game/lvls/core/level_globals.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/static_hazard.h"
+#include "game/lvls/families/static_hazard.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // flower; the lever near the top opens the rows one after another for a
 // while.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/lever_switch.h"
+#include "game/lvls/families/lever_switch.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/spike_gate.h"
+#include "game/lvls/families/spike_gate.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Level 78: three hidden traps along the path, each sending a spear across
 // it close to its trip point; the path passes each on its safe side.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/spear_trap.h"
+#include "game/lvls/families/spear_trap.h"
 
 namespace game {
 

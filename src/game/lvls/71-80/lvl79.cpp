@@ -2,9 +2,9 @@
 // an opening between them that slides to and fro; the path crosses the wall
 // at both ends of the opening's run.
 #include "game/lvls/71-80/fire.h"
-#include "game/lvls/core/fire_barrier.h"
+#include "game/lvls/families/fire_barrier.h"
 #include "game/lvls/core/level_scene.h"
-#include "game/lvls/core/tween_loop.h"
+#include "game/lvls/families/tween_loop.h"
 
 namespace game {
 
