@@ -60,7 +60,7 @@ Played playLevel(int n, int renderEvery) {
     }
     game::PlayResult r = h.play(script, scripted ? kMaxPlayMs : kIdlePlayMs);
     for (size_t i = 0; i < r.frameMs.size(); ++i) (r.frameDrawn[i] ? out.drawn : out.update).push_back(r.frameMs[i]);
-    out.ok = !scripted || r.kind == game::PlayResult::Kind::won;
+    out.ok = !scripted || r.kind == game::PlayResult::Kind::Won;
     if (!out.ok) out.error = "level " + std::to_string(n) + " was not won by its script";
     return out;
 }

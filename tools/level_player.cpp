@@ -154,7 +154,7 @@ int play(const Args& a) {
     const auto wallStart = std::chrono::steady_clock::now();
     game::PlayResult r = h.play(script, a.maxMs);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    if (r.kind == game::PlayResult::Kind::refused) return usage(r.error);
+    if (r.kind == game::PlayResult::Kind::Refused) return usage(r.error);
     if (track.is_open()) {
         track << "ms,x,y\n";
         for (const game::TrackPoint& p : r.track) track << p.ms << "," << p.x << "," << p.y << "\n";
@@ -170,8 +170,8 @@ int play(const Args& a) {
     }
     std::cout << "\n";
     switch (r.kind) {
-        case game::PlayResult::Kind::won: return 0;
-        case game::PlayResult::Kind::died: return 1;
+        case game::PlayResult::Kind::Won: return 0;
+        case game::PlayResult::Kind::Died: return 1;
         default: return 2;
     }
 }
@@ -186,28 +186,28 @@ int record(const Args& a) {
     if (!assetsFound(h)) return 3;
     eng::Engine& e = h.engine();
     if (!h.enterLevel(a.level)) return usage("level " + std::to_string(a.level) + " could not be entered");
-    if (h.level()->outcome() == game::Outcome::unplayable) return usage(h.level()->unplayableLine());
+    if (h.level()->outcome() == game::Outcome::Unplayable) return usage(h.level()->unplayableLine());
 
     game::ScriptRecorder recorder(e);
 
     std::cout << "tap the title card and play; close the window to stop\n";
-    game::Outcome last = game::Outcome::ready;
+    game::Outcome last = game::Outcome::Ready;
     e.run(0, [&] {
         game::LevelScene* lvl = h.level();
         if (!recorder.started() && game::myVars().gameOn) recorder.start(e.nowMs());
         if (!lvl) return false;
         last = lvl->outcome();
-        if (last == game::Outcome::won || last == game::Outcome::died || last == game::Outcome::left) return false;
+        if (last == game::Outcome::Won || last == game::Outcome::Died || last == game::Outcome::Left) return false;
         return !(a.maxGiven && recorder.started() && e.nowMs() - recorder.startMs() >= a.maxMs);
     });
     const game::SwipeScript& script = recorder.script();
     if (!game::writeSwipeScript(a.record, script)) return usage("cannot write " + a.record);
     std::string pace;
     if (!game::checkHumanPace(script, pace)) std::cout << "note: " << pace << "\n";
-    const char* how = last == game::Outcome::won ? "won" : last == game::Outcome::died ? "died" : "stopped";
+    const char* how = last == game::Outcome::Won ? "won" : last == game::Outcome::Died ? "died" : "stopped";
     std::cout << "level " << a.level << ": " << how << "; " << script.actions.size() << " actions written to "
               << a.record << "\n";
-    return last == game::Outcome::won ? 0 : last == game::Outcome::died ? 1 : 2;
+    return last == game::Outcome::Won ? 0 : last == game::Outcome::Died ? 1 : 2;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::vector<Injection> touchesOf(const SwipeScript& script, double t0) {
     int touchId = 1;
     for (const ScriptAction& a : script.actions) {
         double start = t0 + a.at;
-        if (a.kind == ScriptAction::Kind::tap) {
+        if (a.kind == ScriptAction::Kind::Tap) {
             out.push_back({start, eng::TouchPhase::Began, a.x0, a.y0, touchId});
             out.push_back({start + kTapHoldMs, eng::TouchPhase::Ended, a.x0, a.y0, touchId});
         } else {
@@ -52,11 +52,11 @@ std::vector<Injection> touchesOf(const SwipeScript& script, double t0) {
 
 const char* resultName(PlayResult::Kind k) {
     switch (k) {
-        case PlayResult::Kind::won: return "won";
-        case PlayResult::Kind::died: return "died";
-        case PlayResult::Kind::playing: return "playing";
-        case PlayResult::Kind::left: return "left";
-        case PlayResult::Kind::refused: break;
+        case PlayResult::Kind::Won: return "won";
+        case PlayResult::Kind::Died: return "died";
+        case PlayResult::Kind::Playing: return "playing";
+        case PlayResult::Kind::Left: return "left";
+        case PlayResult::Kind::Refused: break;
     }
     return "refused";
 }
@@ -116,7 +116,7 @@ bool LevelHarness::tapTitleCard() {
     kit_->tap(s.centerX, s.centerY);
     for (int i = 0; i < 10 && !myVars().gameOn; ++i) engine_->step();
     t0_ = engine_->nowMs();
-    return myVars().gameOn && level() && level()->outcome() == Outcome::playing;
+    return myVars().gameOn && level() && level()->outcome() == Outcome::Playing;
 }
 
 void LevelHarness::shoot(long frameIndex) {
@@ -165,22 +165,22 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
         shoot(frameIndex++);
         LevelScene* lvl = level();
         if (!lvl) {
-            r.kind = PlayResult::Kind::left;
+            r.kind = PlayResult::Kind::Left;
             return false;
         }
         if (eng::DisplayObject* h = lvl->hero()) r.track.push_back({engine_->nowMs() - t0_, h->x, h->y});
         Outcome o = lvl->outcome();
-        if (o == Outcome::unplayable) {
-            r.kind = PlayResult::Kind::refused;
+        if (o == Outcome::Unplayable) {
+            r.kind = PlayResult::Kind::Refused;
             r.error = lvl->unplayableLine();
             r.endMs = lvl->outcomeMs() - t0_;
             ended = true;
             return false;
         }
-        if (o == Outcome::won || o == Outcome::died || o == Outcome::left) {
-            r.kind = o == Outcome::won    ? PlayResult::Kind::won
-                     : o == Outcome::died ? PlayResult::Kind::died
-                                          : PlayResult::Kind::left;
+        if (o == Outcome::Won || o == Outcome::Died || o == Outcome::Left) {
+            r.kind = o == Outcome::Won    ? PlayResult::Kind::Won
+                     : o == Outcome::Died ? PlayResult::Kind::Died
+                                          : PlayResult::Kind::Left;
             r.endMs = lvl->outcomeMs() - t0_;
             ended = true;
             return false;
@@ -189,7 +189,7 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
         beforeFrame();
         return true;
     };
-    r.kind = PlayResult::Kind::playing;
+    r.kind = PlayResult::Kind::Playing;
     if (engine_->nowMs() - t0_ < maxMs) {
         beforeFrame();
         engine_->run(0, afterFrame);
@@ -200,7 +200,7 @@ PlayResult LevelHarness::play(const SwipeScript& script, float maxMs) {
 
 std::string LevelHarness::enterAndStart(int n) {
     if (!enterLevel(n)) return "level " + std::to_string(n) + " could not be entered";
-    if (level()->outcome() == Outcome::unplayable) return level()->unplayableLine();
+    if (level()->outcome() == Outcome::Unplayable) return level()->unplayableLine();
     if (!tapTitleCard()) return "the title card of level " + std::to_string(n) + " did not start play";
     return "";
 }

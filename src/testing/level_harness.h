@@ -37,8 +37,8 @@ struct TrackPoint {
 };
 
 struct PlayResult {
-    enum class Kind { won, died, playing, left, refused };
-    Kind kind = Kind::refused;
+    enum class Kind { Won, Died, Playing, Left, Refused };
+    Kind kind = Kind::Refused;
     double endMs = 0;  // when the attempt ended (or play stopped), from the tap
     std::vector<TrackPoint> track;
     std::string error;  // why a script was refused or a level could not start

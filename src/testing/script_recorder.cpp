@@ -36,7 +36,7 @@ void ScriptRecorder::onTouch(const eng::TouchEvent& ev) {
     a.x1 = ev.x;
     a.y1 = ev.y;
     bool moved = std::hypot(ev.x - p.x, ev.y - p.y) > e_.input.tapSlop;
-    a.kind = moved ? ScriptAction::Kind::swipe : ScriptAction::Kind::tap;
+    a.kind = moved ? ScriptAction::Kind::Swipe : ScriptAction::Kind::Tap;
     a.duration = moved ? static_cast<float>(now - p.at) : 0;
     // Kept in order of their start, as scripts are read.
     auto at = script_.actions.end();

@@ -40,7 +40,7 @@ bool readNumber(const std::string& word, float& out) {
 
 // The error for a swipe no hand makes, or "" for one it can.
 std::string swipeTooLong(const ScriptAction& a) {
-    if (a.kind != ScriptAction::Kind::swipe || a.duration <= kLongestSwipeMs) return "";
+    if (a.kind != ScriptAction::Kind::Swipe || a.duration <= kLongestSwipeMs) return "";
     return "a swipe of " + std::to_string(std::llround(a.duration)) + " ms is longer than a person's (at most " +
            std::to_string(int(kLongestSwipeMs)) + ")";
 }
@@ -64,7 +64,7 @@ bool parseLine(const std::string& raw, int line, ScriptAction& a, bool& any, std
     size_t want = 0;
     std::vector<float*> fields = {&a.at};
     if (w[2] == "swipe") {
-        a.kind = ScriptAction::Kind::swipe;
+        a.kind = ScriptAction::Kind::Swipe;
         fields.insert(fields.end(), {&a.x0, &a.y0, &a.x1, &a.y1, &a.duration});
         want = 8;
         if (w.size() < want) {
@@ -72,7 +72,7 @@ bool parseLine(const std::string& raw, int line, ScriptAction& a, bool& any, std
             return false;
         }
     } else if (w[2] == "tap") {
-        a.kind = ScriptAction::Kind::tap;
+        a.kind = ScriptAction::Kind::Tap;
         fields.insert(fields.end(), {&a.x0, &a.y0});
         want = 5;
         if (w.size() < want) {
@@ -94,7 +94,7 @@ bool parseLine(const std::string& raw, int line, ScriptAction& a, bool& any, std
             return false;
         }
     }
-    if (a.kind == ScriptAction::Kind::tap) {
+    if (a.kind == ScriptAction::Kind::Tap) {
         a.x1 = a.x0;
         a.y1 = a.y0;
     }
@@ -171,7 +171,7 @@ std::string formatSwipeScript(const SwipeScript& script) {
     std::string s;
     for (const ScriptAction& a : script.actions) {
         s += "at " + number(a.at);
-        if (a.kind == ScriptAction::Kind::tap) {
+        if (a.kind == ScriptAction::Kind::Tap) {
             s += " tap " + number(a.x0) + " " + number(a.y0) + "\n";
         } else {
             s += " swipe " + number(a.x0) + " " + number(a.y0) + " " + number(a.x1) + " " +
@@ -190,7 +190,7 @@ bool writeSwipeScript(const std::string& path, const SwipeScript& script) {
 bool checkHumanPace(const SwipeScript& script, std::string& error, float minGapMs) {
     const ScriptAction* last = nullptr;
     for (const ScriptAction& a : script.actions) {
-        if (a.kind != ScriptAction::Kind::swipe) continue;
+        if (a.kind != ScriptAction::Kind::Swipe) continue;
         if (std::string why = swipeTooLong(a); !why.empty()) {
             error = lineError(a.line, why);
             return false;

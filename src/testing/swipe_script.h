@@ -14,8 +14,8 @@
 namespace game {
 
 struct ScriptAction {
-    enum class Kind { swipe, tap };
-    Kind kind = Kind::swipe;
+    enum class Kind { Swipe, Tap };
+    Kind kind = Kind::Swipe;
     float at = 0;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a tap uses x0, y0
     float duration = 0;

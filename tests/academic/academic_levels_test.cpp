@@ -75,25 +75,25 @@ using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the ring; down the spur, the box is still there.
-                             DeathCase{"Level61FallsOffTheRing", 61, "", W::offPath},
-                             DeathCase{"Level61BoxStillThere", 61, "lvl61_box.swipes", W::onPath},
-                             DeathCase{"Level62FallsOffTheRail", 62, "", W::offPath},
-                             DeathCase{"Level62BoxStillThere", 62, "lvl62_box.swipes", W::onPath},
+                             DeathCase{"Level61FallsOffTheRing", 61, "", W::OffPath},
+                             DeathCase{"Level61BoxStillThere", 61, "lvl61_box.swipes", W::OnPath},
+                             DeathCase{"Level62FallsOffTheRail", 62, "", W::OffPath},
+                             DeathCase{"Level62BoxStillThere", 62, "lvl62_box.swipes", W::OnPath},
                              // Free play: only the box kills, before the puzzle is solved.
                              // Left alone the hero sinks onto the box; off the knobs' frame.
-                             DeathCase{"Level66SinksOntoTheBox", 66, "", W::onPath},
-                             DeathCase{"Level66Box", 66, "lvl66_box.swipes", W::onPath},
+                             DeathCase{"Level66SinksOntoTheBox", 66, "", W::OnPath},
+                             DeathCase{"Level66Box", 66, "lvl66_box.swipes", W::OnPath},
                              // The Quiz Master's arena: the frame below, the box's side.
-                             DeathCase{"Level70Frame", 70, "", W::anywhere},
-                             DeathCase{"Level70Box", 70, "lvl70_box.swipes", W::anywhere},
+                             DeathCase{"Level70Frame", 70, "", W::Anywhere},
+                             DeathCase{"Level70Box", 70, "lvl70_box.swipes", W::Anywhere},
                              // A look-alike kills; so does leaving the spine.
-                             DeathCase{"Level67LookAlike", 67, "lvl67_fake.swipes", W::onPath},
-                             DeathCase{"Level67LeavesTheSpine", 67, "lvl67_off.swipes", W::offPath},
-                             DeathCase{"Level63Box", 63, "lvl63_box.swipes", W::anywhere},
-                             DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::anywhere},
-                             DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::anywhere},
-                             DeathCase{"Level68Box", 68, "lvl68_box.swipes", W::anywhere},
-                             DeathCase{"Level69Box", 69, "lvl69_box.swipes", W::anywhere}),
+                             DeathCase{"Level67LookAlike", 67, "lvl67_fake.swipes", W::OnPath},
+                             DeathCase{"Level67LeavesTheSpine", 67, "lvl67_off.swipes", W::OffPath},
+                             DeathCase{"Level63Box", 63, "lvl63_box.swipes", W::Anywhere},
+                             DeathCase{"Level64Box", 64, "lvl64_box.swipes", W::Anywhere},
+                             DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::Anywhere},
+                             DeathCase{"Level68Box", 68, "lvl68_box.swipes", W::Anywhere},
+                             DeathCase{"Level69Box", 69, "lvl69_box.swipes", W::Anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The shuffle that deals level 67's slots ----------------------------------------------
@@ -255,8 +255,8 @@ TEST(AcademicScripts, DISABLED_WriteScripts) {
     for (const Plan& plan : all) {
         if (only && std::string(only) != plan.file) continue;
         level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
-                                     : run.result.kind == PlayResult::Kind::died;
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
+                                     : run.result.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
         std::ofstream f(dataPath(plan.file) + (ok ? "" : ".failed"));
         f << formatSwipeScript(run.script);

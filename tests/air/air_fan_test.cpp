@@ -34,7 +34,7 @@ TEST(FanLevel, ScriptWinsThroughTheStream) {
     const int before = (game::myVars().currentLvl = kLevel);
     h->engine().console.clear();
     PlayResult r = h->playLevel(kLevel, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs << " " << r.error;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << game::resultName(r.kind) << " at " << r.endMs << " " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
     // The way up crosses the stream: it blew while the hero was inside.
     const auto& lines = h->engine().console.lines();
@@ -45,7 +45,7 @@ TEST(FanLevel, ScriptWinsThroughTheStream) {
 TEST(FanLevel, LeftAloneTheHeroSinksOntoTheCarrier) {
     auto h = harness();
     PlayResult r = h->playLevel(kLevel, {}, 20000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     ASSERT_NE(h->level(), nullptr);
     EXPECT_GT(h->level()->pathContactCount(), 0u);
 }
@@ -57,7 +57,7 @@ TEST(FanLevel, TheChainEndsWithTheAttempt) {
     auto h = harness();
     h->engine().console.clear();
     PlayResult r = h->playLevel(kLevel, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     // Blown off the cloud: the stream itself is no path.
     ASSERT_NE(h->level(), nullptr);
     EXPECT_EQ(h->level()->pathContactCount(), 0u);
@@ -122,8 +122,8 @@ TEST(FanLevel, DISABLED_WriteFanScripts) {
     for (const Plan& plan : plans) {
         if (only && std::string(only) != plan.file) continue;
         level_test::AutopilotRun run = level_test::autopilot(kLevel, plan.route, 40000);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
-                                     : run.result.kind == PlayResult::Kind::died;
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
+                                     : run.result.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
         std::ofstream f(level_test::dataPath(plan.file) + (ok ? "" : ".failed"));
         f << formatSwipeScript(run.script);

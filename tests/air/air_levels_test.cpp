@@ -91,34 +91,34 @@ using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the cloud.
-                             DeathCase{"Level31FallsOff", 31, "", W::offPath},
+                             DeathCase{"Level31FallsOff", 31, "", W::OffPath},
                              // Waiting in the dip of the cloud: the first flyer sweeps through it.
-                             DeathCase{"Level31Flyer", 31, "lvl31_flyer.swipes", W::onPath},
+                             DeathCase{"Level31Flyer", 31, "lvl31_flyer.swipes", W::OnPath},
                              // Left alone, the hero sinks against the turning hull; or it pushes
                              // into the wall beside the floor.
-                             DeathCase{"Level32SinksOntoTheHull", 32, "", W::onPath},
-                             DeathCase{"Level32Hull", 32, "lvl32_hull.swipes", W::onPath},
+                             DeathCase{"Level32SinksOntoTheHull", 32, "", W::OnPath},
+                             DeathCase{"Level32Hull", 32, "lvl32_hull.swipes", W::OnPath},
                              // Left alone, the hero is left behind by its cloud; or it sinks
                              // onto the carrier under the cloud.
-                             DeathCase{"Level33LeftBehind", 33, "", W::offPath},
-                             DeathCase{"Level33Carrier", 33, "lvl33_carrier.swipes", W::onPath},
-                             DeathCase{"Level36FallsOff", 36, "", W::offPath},
+                             DeathCase{"Level33LeftBehind", 33, "", W::OffPath},
+                             DeathCase{"Level33Carrier", 33, "lvl33_carrier.swipes", W::OnPath},
+                             DeathCase{"Level36FallsOff", 36, "", W::OffPath},
                              // Waiting in the gap of the upper rotors: a blade comes round.
-                             DeathCase{"Level36Rotor", 36, "lvl36_rotor.swipes", W::onPath},
+                             DeathCase{"Level36Rotor", 36, "lvl36_rotor.swipes", W::OnPath},
                              // Left alone, the hero sinks off the path; waiting, the chaser finds it.
-                             DeathCase{"Level39FallsOff", 39, "", W::offPath},
-                             DeathCase{"Level39Chaser", 39, "lvl39_chaser.swipes", W::onPath},
+                             DeathCase{"Level39FallsOff", 39, "", W::OffPath},
+                             DeathCase{"Level39Chaser", 39, "lvl39_chaser.swipes", W::OnPath},
                              // Left alone, the hero sinks onto the first carrier.
-                             DeathCase{"Level37SinksOntoTheCarrier", 37, "", W::onPath},
+                             DeathCase{"Level37SinksOntoTheCarrier", 37, "", W::OnPath},
                              // Left alone, the hero sinks off the pad before the cup comes; or it
                              // drops off the pad too soon, onto the cup's rim.
-                             DeathCase{"Level34FallsOff", 34, "", W::offPath},
-                             DeathCase{"Level34Hull", 34, "lvl34_hull.swipes", W::onPath},
+                             DeathCase{"Level34FallsOff", 34, "", W::OffPath},
+                             DeathCase{"Level34Hull", 34, "lvl34_hull.swipes", W::OnPath},
                              // The same two at level 38's start cross; riding round without
                              // throwing the lever, the hero meets the spiked ball.
-                             DeathCase{"Level38FallsOff", 38, "", W::offPath},
-                             DeathCase{"Level38Hull", 38, "lvl34_hull.swipes", W::onPath},
-                             DeathCase{"Level38SpikeBall", 38, "lvl38_ball.swipes", W::onPath}),
+                             DeathCase{"Level38FallsOff", 38, "", W::OffPath},
+                             DeathCase{"Level38Hull", 38, "lvl34_hull.swipes", W::OnPath},
+                             DeathCase{"Level38SpikeBall", 38, "lvl38_ball.swipes", W::OnPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The Aviator ------------------------------------------------------------------------
@@ -138,7 +138,7 @@ TEST(AirBoss, WinOpensTheRocksAndHandsTheMusicToItsTrack) {
     ASSERT_TRUE(h.tapTitleCard());
 
     PlayResult r = h.play(script("lvl40.swipes"), kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << game::resultName(r.kind) << " at " << r.endMs;
     EXPECT_EQ(v.musicArrayNum, 5);
     EXPECT_EQ(v.currentLvl, 41);
     EXPECT_EQ(v.highestLvl, 41);
@@ -175,7 +175,7 @@ TEST(AirBoss, CircuitLoopsAndHatKeepTheirTimes) {
     ASSERT_TRUE(h->tapTitleCard());
     // The hero sits the run out: nothing touches it, nothing pulls it.
     level.hero()->body->setActive(false);
-    auto playTo = [&](float ms) { ASSERT_EQ(h->play({}, ms).kind, PlayResult::Kind::playing) << ms; };
+    auto playTo = [&](float ms) { ASSERT_EQ(h->play({}, ms).kind, PlayResult::Kind::Playing) << ms; };
     // Each leg starts on the frame after the one before ends, so later
     // turning points come a frame or two late.
     constexpr float kNear = 3;
@@ -260,7 +260,7 @@ TEST_P(AirBossDeath, Kills) {
         auto h = harness();
         if (seed) h->engine().random.seed(seed);
         PlayResult r = h->playLevel(kAviator, s, kPlayLimitMs);
-        ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << " seed " << seed << ": " << game::resultName(r.kind);
+        ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << " seed " << seed << ": " << game::resultName(r.kind);
         ASSERT_NE(h->level(), nullptr);
         ASSERT_FALSE(r.track.empty());
         EXPECT_EQ(touching(*h->level(), r.track.back()), c.killer) << c.name << " seed " << seed;
@@ -482,8 +482,8 @@ TEST(AirScripts, DISABLED_WriteScripts) {
     for (const Plan& plan : plans()) {
         if (only && std::string(only) != plan.file) continue;
         level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, 60000, plan.gameSeed);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
-                                     : run.result.kind == PlayResult::Kind::died;
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
+                                     : run.result.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
         std::ofstream f(dataPath(plan.file) + (ok ? "" : ".failed"));
         f << formatSwipeScript(run.script);

@@ -65,8 +65,8 @@ TEST_P(CupOrbit, CupAndFloorCircleTheCentreTogether) {
         ASSERT_FLOAT_EQ(cup->rotation, floor->rotation) << at;
         // On the same radius: the floor's middle is 8 beyond the cup's.
         ASSERT_NEAR(std::hypot(f.x - c.x, f.y - c.y), 8, 0.1) << at;
-    } while (r.kind == game::PlayResult::Kind::playing && at < 60000);
-    EXPECT_EQ(r.kind, game::PlayResult::Kind::won);
+    } while (r.kind == game::PlayResult::Kind::Playing && at < 60000);
+    EXPECT_EQ(r.kind, game::PlayResult::Kind::Won);
     // 17.95 degrees a second, a turn of 359 every 20 s.
     EXPECT_NEAR(cup->rotation - 235, 17.95 * r.endMs / 1000, 1);
 }

@@ -104,30 +104,30 @@ std::string hugeHeaderPng() {
            be32(crc32(iend));
 }
 
-enum class Break { remove, truncate, empty, folder, clear, hugeHeader };
+enum class Break { Remove, Truncate, Empty, Folder, Clear, HugeHeader };
 
 void breakFile(const fs::path& file, Break how) {
     const std::string real = fs::read_symlink(file).string();
     fs::remove(file);
     switch (how) {
-        case Break::remove: return;
-        case Break::truncate: {
+        case Break::Remove: return;
+        case Break::Truncate: {
             std::ifstream in(real, std::ios::binary);
             std::string head(200, '\0');
             in.read(head.data(), 200);
             std::ofstream(file, std::ios::binary) << head;
             return;
         }
-        case Break::empty: std::ofstream(file, std::ios::binary).flush(); return;
-        case Break::folder: fs::create_directories(file); return;
-        case Break::clear: {
+        case Break::Empty: std::ofstream(file, std::ios::binary).flush(); return;
+        case Break::Folder: fs::create_directories(file); return;
+        case Break::Clear: {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(s, nullptr, 0);
             IMG_SavePNG(s, file.c_str());
             SDL_FreeSurface(s);
             return;
         }
-        case Break::hugeHeader: std::ofstream(file, std::ios::binary) << hugeHeaderPng(); return;
+        case Break::HugeHeader: std::ofstream(file, std::ios::binary) << hugeHeaderPng(); return;
     }
 }
 
@@ -158,12 +158,12 @@ TEST_P(BrokenAsset, LevelStopsAndSaysWhatIsMissing) {
     ASSERT_NE(lvl, nullptr);
     if (!*c.missing) {
         // A picture that only looks: the level plays as ever.
-        EXPECT_EQ(lvl->outcome(), game::Outcome::ready);
+        EXPECT_EQ(lvl->outcome(), game::Outcome::Ready);
         EXPECT_TRUE(h->tapTitleCard());
         return;
     }
     const std::string line = "level " + std::to_string(c.level) + " cannot be played: " + c.missing;
-    EXPECT_EQ(lvl->outcome(), game::Outcome::unplayable);
+    EXPECT_EQ(lvl->outcome(), game::Outcome::Unplayable);
     EXPECT_EQ(lvl->unplayableLine(), line);
     EXPECT_TRUE(h->engine().console.contains(line));
     EXPECT_NE(textIn(lvl->group(), c.missing), nullptr) << "the screen does not say what is missing";
@@ -171,9 +171,9 @@ TEST_P(BrokenAsset, LevelStopsAndSaysWhatIsMissing) {
     // The player is taken back to the menu; a tool refuses to play it.
     EXPECT_TRUE(h->kit().waitForScene("menu", 3000));
     game::SwipeScript s;
-    s.actions.push_back({game::ScriptAction::Kind::swipe, 0, 160, 300, 160, 200, 100, 1});
+    s.actions.push_back({game::ScriptAction::Kind::Swipe, 0, 160, 300, 160, 200, 100, 1});
     const game::PlayResult r = h->playLevel(c.level, s, 2000);
-    EXPECT_EQ(r.kind, game::PlayResult::Kind::refused);
+    EXPECT_EQ(r.kind, game::PlayResult::Kind::Refused);
     EXPECT_EQ(r.error, line);
 }
 
@@ -183,18 +183,18 @@ constexpr const char* kNoPath2 = "no path outline in Images/lvlImages/lvl2UL.png
 INSTANTIATE_TEST_SUITE_P(
     Assets, BrokenAsset,
     ::testing::Values(
-        BrokenCase{"PathDeleted", kPath2, Break::remove, 2, kNoPath2},
-        BrokenCase{"PathTruncated", kPath2, Break::truncate, 2, kNoPath2},
-        BrokenCase{"PathEmpty", kPath2, Break::empty, 2, kNoPath2},
-        BrokenCase{"PathIsAFolder", kPath2, Break::folder, 2, kNoPath2},
-        BrokenCase{"PathFullyClear", kPath2, Break::clear, 2, kNoPath2},
-        BrokenCase{"PathHugeHeader", kPath2, Break::hugeHeader, 2, kNoPath2},
-        BrokenCase{"FlowerBroken", "Images/lily/lilyUL.png", Break::truncate, 3,
+        BrokenCase{"PathDeleted", kPath2, Break::Remove, 2, kNoPath2},
+        BrokenCase{"PathTruncated", kPath2, Break::Truncate, 2, kNoPath2},
+        BrokenCase{"PathEmpty", kPath2, Break::Empty, 2, kNoPath2},
+        BrokenCase{"PathIsAFolder", kPath2, Break::Folder, 2, kNoPath2},
+        BrokenCase{"PathFullyClear", kPath2, Break::Clear, 2, kNoPath2},
+        BrokenCase{"PathHugeHeader", kPath2, Break::HugeHeader, 2, kNoPath2},
+        BrokenCase{"FlowerBroken", "Images/lily/lilyUL.png", Break::Truncate, 3,
                    "no flower outline in Images/lily/lilyUL.png"},
-        BrokenCase{"HazardBroken", "Images/lvlImages/bar/Desert/scorpion.png", Break::empty, 7,
+        BrokenCase{"HazardBroken", "Images/lvlImages/bar/Desert/scorpion.png", Break::Empty, 7,
                    "no hazard outline in Images/lvlImages/bar/Desert/scorpion.png"},
-        BrokenCase{"SkinOnlyLooks", "Images/Wobis/1.png", Break::remove, 2, ""},
-        BrokenCase{"TitleCardOnlyLooks", "Images/titles/1.png", Break::truncate, 2, ""}),
+        BrokenCase{"SkinOnlyLooks", "Images/Wobis/1.png", Break::Remove, 2, ""},
+        BrokenCase{"TitleCardOnlyLooks", "Images/titles/1.png", Break::Truncate, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace {
 
 enum class Ending {
-    chaseStops,  // play over: the chase ends at its next tick
-    knockedDown, // the lid meets the boss: a fall to y 600 over 1500 ms
+    ChaseStops,  // play over: the chase ends at its next tick
+    KnockedDown, // the lid meets the boss: a fall to y 600 over 1500 ms
 };
 
 struct BossCase {
@@ -42,7 +42,7 @@ TEST_P(BossMotion, StopsWhereItsTweensEnd) {
     hero->body->setLinearVelocity(0, 0);
     h->kit().ms(1000);
 
-    if (c.ending == Ending::chaseStops) {
+    if (c.ending == Ending::ChaseStops) {
         boss->body->setGravityScale(0);  // what is left is the tween's speed alone
         game::myVars().gameOn = false;
         h->kit().ms(200);
@@ -66,9 +66,9 @@ TEST_P(BossMotion, StopsWhereItsTweensEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossMotion,
-                         ::testing::Values(BossCase{"SandKingChase", 10, Ending::chaseStops},
-                                           BossCase{"RedKnightChase", 60, Ending::chaseStops},
-                                           BossCase{"QuizMasterFall", 70, Ending::knockedDown}),
+                         ::testing::Values(BossCase{"SandKingChase", 10, Ending::ChaseStops},
+                                           BossCase{"RedKnightChase", 60, Ending::ChaseStops},
+                                           BossCase{"QuizMasterFall", 70, Ending::KnockedDown}),
                          [](const ::testing::TestParamInfo<BossCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

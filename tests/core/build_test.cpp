@@ -89,11 +89,11 @@ TEST_F(CoreTest, BuildVariantsFollowTheirFields) {
     def.overlayMirrored = true;
     def.dimCopyOversize.reset();
     def.titleImageIndex = 4;
-    def.pathPieces[1].body = game::PathBody::box;
+    def.pathPieces[1].body = game::PathBody::Box;
     def.pathPieces[1].holder = "pad";
     game::PathPiece frame;
     frame.picture = coretest::data("pieceB.png");
-    frame.body = game::PathBody::frame;
+    frame.body = game::PathBody::Frame;
     def.pathPieces.push_back(frame);
     def.onBuild.belowPath += [](game::LevelScene& s) { s.keep("under", s.engine->display.newRect(s.group(), 0, 0, 1, 1)); };
     def.onBuild.betweenGoalAndHero += [](game::LevelScene& s) {

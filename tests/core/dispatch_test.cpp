@@ -28,7 +28,7 @@ struct DispatchCase {
     Outcome expected;
     int levelRise = 0;  // how much currentLvl grows
     bool objectKillsOn = true, pathRule = true;
-    game::DispatchForm form = game::DispatchForm::standard;
+    game::DispatchForm form = game::DispatchForm::Standard;
 };
 
 class Dispatch : public CoreTest {
@@ -47,7 +47,7 @@ protected:
         };
         game::ContactBranch lever;
         lever.tag = "switch";
-        lever.phase = game::BranchPhase::beganOnly;
+        lever.phase = game::BranchPhase::BeganOnly;
         lever.action = [](game::LevelScene& s, const eng::CollisionEvent&) { s.local<int>() += 1; };
         d.contactBranches = {lever};
         return d;
@@ -86,30 +86,30 @@ protected:
 
 TEST_F(Dispatch, PathRuleObjectKillsAndTheGoal) {
     const DispatchCase cases[] = {
-        {"leaving the only piece kills", {{{'+', 'A'}}, {{'-', 'A'}}}, Outcome::died},
-        {"moving to a piece already touched is safe", {{{'+', 'A'}}, {{'+', 'B'}}, {{'-', 'A'}}}, Outcome::playing},
+        {"leaving the only piece kills", {{{'+', 'A'}}, {{'-', 'A'}}}, Outcome::Died},
+        {"moving to a piece already touched is safe", {{{'+', 'A'}}, {{'+', 'B'}}, {{'-', 'A'}}}, Outcome::Playing},
         {"reaching another piece in the same frame is safe", {{{'+', 'A'}}, {{'-', 'A'}, {'+', 'B'}}},
-         Outcome::playing},
+         Outcome::Playing},
         {"reaching another piece a frame later is too late", {{{'+', 'A'}}, {{'-', 'A'}}, {{'+', 'B'}}},
-         Outcome::died},
-        {"no contact begun: nothing to leave", {{{'-', 'A'}}}, Outcome::playing},
+         Outcome::Died},
+        {"no contact begun: nothing to leave", {{{'-', 'A'}}}, Outcome::Playing},
         {"the end of a lever contact is not a path end", {{{'+', 'A'}}, {{'+', 'S'}}, {{'-', 'S'}}},
-         Outcome::playing},
-        {"a hazard kills at once, also on the path", {{{'+', 'A'}}, {{'+', 'O'}}}, Outcome::died},
-        {"without objectKills a hazard is path", {{{'+', 'A'}}, {{'+', 'O'}}, {{'-', 'A'}}}, Outcome::playing,
+         Outcome::Playing},
+        {"a hazard kills at once, also on the path", {{{'+', 'A'}}, {{'+', 'O'}}}, Outcome::Died},
+        {"without objectKills a hazard is path", {{{'+', 'A'}}, {{'+', 'O'}}, {{'-', 'A'}}}, Outcome::Playing,
          0, false},
-        {"without the path rule leaving is harmless", {{{'+', 'A'}}, {{'-', 'A'}}}, Outcome::playing, 0, true,
+        {"without the path rule leaving is harmless", {{{'+', 'A'}}, {{'-', 'A'}}}, Outcome::Playing, 0, true,
          false},
-        {"the goal wins once", {{{'+', 'F'}}}, Outcome::won, 1},
+        {"the goal wins once", {{{'+', 'F'}}}, Outcome::Won, 1},
         {"several goal events in one frame win once", {{{'+', 'F'}, {'+', 'F'}, {'-', 'F'}, {'+', 'F'}}},
-         Outcome::won, 1},
-        {"a hazard after the goal changes nothing", {{{'+', 'F'}, {'+', 'O'}}}, Outcome::won, 1},
-        {"the goal after a hazard changes nothing", {{{'+', 'O'}, {'+', 'F'}}}, Outcome::died},
-        {"path first: a lever contact is also a path contact", {{{'+', 'S'}}, {{'-', 'S'}}}, Outcome::died, 0,
-         true, true, game::DispatchForm::pathFirst},
-        {"path first: the lever's branch still runs", {{{'+', 'A'}}, {{'+', 'S'}}, {{'-', 'A'}}}, Outcome::playing,
-         0, true, true, game::DispatchForm::pathFirst},
-        {"an off-path check after the win does nothing", {{{'+', 'A'}}, {{'-', 'A'}, {'+', 'F'}}}, Outcome::won,
+         Outcome::Won, 1},
+        {"a hazard after the goal changes nothing", {{{'+', 'F'}, {'+', 'O'}}}, Outcome::Won, 1},
+        {"the goal after a hazard changes nothing", {{{'+', 'O'}, {'+', 'F'}}}, Outcome::Died},
+        {"path first: a lever contact is also a path contact", {{{'+', 'S'}}, {{'-', 'S'}}}, Outcome::Died, 0,
+         true, true, game::DispatchForm::PathFirst},
+        {"path first: the lever's branch still runs", {{{'+', 'A'}}, {{'+', 'S'}}, {{'-', 'A'}}}, Outcome::Playing,
+         0, true, true, game::DispatchForm::PathFirst},
+        {"an off-path check after the win does nothing", {{{'+', 'A'}}, {{'-', 'A'}, {'+', 'F'}}}, Outcome::Won,
          1},
     };
     for (const DispatchCase& c : cases) {
@@ -120,7 +120,7 @@ TEST_F(Dispatch, PathRuleObjectKillsAndTheGoal) {
         int before = game::myVars().currentLvl;
         int highest = game::myVars().highestLvl;
         feed(lvl, c.frames, 2);
-        if (c.form == game::DispatchForm::pathFirst) {
+        if (c.form == game::DispatchForm::PathFirst) {
             EXPECT_EQ(lvl.local<int>(), 1) << "the lever's step ran";
         }
         EXPECT_EQ(lvl.outcome(), c.expected);
@@ -141,9 +141,9 @@ TEST_F(Dispatch, OffPathDeathWaitsForTheCheck) {
     feed(lvl, {{{'+', 'A'}}, {{'-', 'A'}}}, 0);
     double endedAt = e().nowMs() - eng::Engine::kFrameMs;  // the clock of the frame just run
     EXPECT_FALSE(lvl.onPath());
-    EXPECT_EQ(lvl.outcome(), Outcome::playing);
+    EXPECT_EQ(lvl.outcome(), Outcome::Playing);
     frames(1);
-    EXPECT_EQ(lvl.outcome(), Outcome::died);
+    EXPECT_EQ(lvl.outcome(), Outcome::Died);
     EXPECT_GE(lvl.outcomeMs() - endedAt, 5);
     EXPECT_LE(lvl.outcomeMs() - endedAt, eng::Engine::kFrameMs + 0.01);
 }

@@ -24,10 +24,10 @@ TEST(SwipeScript, ReadsActionsAndComments) {
                                        s, error))
         << error;
     ASSERT_EQ(s.actions.size(), 2u);
-    EXPECT_EQ(s.actions[0].kind, game::ScriptAction::Kind::swipe);
+    EXPECT_EQ(s.actions[0].kind, game::ScriptAction::Kind::Swipe);
     EXPECT_EQ(s.actions[0].y1, 200);
     EXPECT_EQ(s.actions[0].duration, 120);
-    EXPECT_EQ(s.actions[1].kind, game::ScriptAction::Kind::tap);
+    EXPECT_EQ(s.actions[1].kind, game::ScriptAction::Kind::Tap);
     EXPECT_EQ(s.actions[1].at, 400);
     EXPECT_EQ(s.actions[1].line, 4);
 
@@ -70,7 +70,7 @@ TEST(SwipeScript, RefusesBadLinesWithTheirNumber) {
 TEST(SwipeScript, ASwipeLongerThanAPersonsIsRefusedBeforePlay) {
     // Made in code, so never read: the pace check catches it.
     game::SwipeScript s;
-    s.actions.push_back({game::ScriptAction::Kind::swipe, 0, 100, 100, 200, 200, 3e10f, 0});
+    s.actions.push_back({game::ScriptAction::Kind::Swipe, 0, 100, 100, 200, 200, 3e10f, 0});
     std::string error;
     EXPECT_FALSE(game::checkHumanPace(s, error));
     EXPECT_NE(error.find("longer than a person's"), std::string::npos) << error;
@@ -98,7 +98,7 @@ TEST_F(CoreTest, HarnessPlaysAScriptToItsEnd) {
     // Two pushes down, then wait for the flower below.
     ASSERT_TRUE(game::parseSwipeScript("at 100 swipe 60 100 60 200 100\nat 400 swipe 60 100 60 200 100\n", s, error));
     PlayResult won = h->playLevel(coretest::kLevel, s, 20000);
-    ASSERT_EQ(won.kind, PlayResult::Kind::won) << won.error;
+    ASSERT_EQ(won.kind, PlayResult::Kind::Won) << won.error;
     ASSERT_FALSE(won.track.empty());
     EXPECT_EQ(won.track.front().x, 160);
     EXPECT_GT(won.track.back().y, won.track.front().y);
@@ -109,7 +109,7 @@ TEST_F(CoreTest, HarnessPlaysAScriptToItsEnd) {
     game::myVars().currentLvl = coretest::kLevel;
     h->addLevel(coretest::columnLevel());
     PlayResult died = h->playLevel(coretest::kLevel, s, 20000);
-    EXPECT_EQ(died.kind, PlayResult::Kind::died);
+    EXPECT_EQ(died.kind, PlayResult::Kind::Died);
     EXPECT_GT(died.endMs, won.endMs);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CoreTest, HarnessRefusesAScriptFasterThanAPerson) {
     std::string error;
     ASSERT_TRUE(game::parseSwipeScript("at 0 swipe 60 100 60 200 50\nat 200 swipe 60 100 60 200 50\n", s, error));
     PlayResult r = h->playLevel(coretest::kLevel, s);
-    EXPECT_EQ(r.kind, PlayResult::Kind::refused);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Refused);
     EXPECT_FALSE(r.error.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(CoreTest, HarnessReportsStillPlayingAtTheTimeLimit) {
     def.pathRule = false;
     h->addLevel(def);
     PlayResult r = h->playLevel(coretest::kLevel, {}, 1000);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     EXPECT_NEAR(r.endMs, 1000, eng::Engine::kFrameMs);
 }
 
@@ -179,7 +179,7 @@ TEST(LevelHarnessPictures, WritesAFrameEveryNFramesWithThePathDrawn) {
     def.pathRule = false;
     h.addLevel(def);
     game::PlayResult r = h.playLevel(coretest::kLevel, {}, 1000);
-    ASSERT_EQ(r.kind, game::PlayResult::Kind::playing) << r.error;
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::Playing) << r.error;
     int pngs = 0;
     for (const auto& f : std::filesystem::directory_iterator(dir)) pngs += f.path().extension() == ".png";
     EXPECT_EQ(pngs, 2);

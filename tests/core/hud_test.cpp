@@ -18,7 +18,7 @@ bool inTree(const eng::Group& g, const eng::DisplayObject* o) {
 }
 
 TEST_F(CoreTest, EveryHudExitKindLeavesForThePressedButtonsScene) {
-    for (HudExitKind kind : {HudExitKind::leaveAndRemove, HudExitKind::leaveOnly, HudExitKind::bossCleanup}) {
+    for (HudExitKind kind : {HudExitKind::LeaveAndRemove, HudExitKind::LeaveOnly, HudExitKind::BossCleanup}) {
         SCOPED_TRACE(static_cast<int>(kind));
         game::LevelDef def = coretest::columnLevel();
         def.hudExitKind = kind;
@@ -29,8 +29,8 @@ TEST_F(CoreTest, EveryHudExitKindLeavesForThePressedButtonsScene) {
         h->kit().tap(s.viewRight - 70, s.originY + 25);
         EXPECT_FALSE(game::myVars().gameOn);
         EXPECT_EQ(game::levelGlobals().goHere, "menu");
-        EXPECT_EQ(lvl.outcome(), Outcome::left);
-        if (kind == HudExitKind::bossCleanup) {
+        EXPECT_EQ(lvl.outcome(), Outcome::Left);
+        if (kind == HudExitKind::BossCleanup) {
             EXPECT_FALSE(lvl.hero()->body->onCollision) << "the hero stops listening at once";
             float turned = lvl.hero()->rotation;
             frames(3);
@@ -44,8 +44,8 @@ TEST_F(CoreTest, EveryHudExitKindLeavesForThePressedButtonsScene) {
 TEST_F(CoreTest, HudPressDuringTheDeathAnimationNeverShowsTheLoseScreen) {
     game::LevelScene& lvl = enter(coretest::columnLevel());
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
-    ASSERT_EQ(lvl.outcome(), Outcome::died);
+    runWhile(Outcome::Playing, 15000);
+    ASSERT_EQ(lvl.outcome(), Outcome::Died);
     ms(300);
     const eng::ScreenMetrics& s = e().screen;
     h->kit().tap(s.viewRight - 70, s.originY + 25);
@@ -88,8 +88,8 @@ TEST_F(CoreTest, ABossLevelHandsTheMusicOnAtItsWin) {
     game::LevelScene& lvl = enter(def);
     EXPECT_EQ(game::myVars().musicArrayNum, game::kBossTrack);
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
-    ASSERT_EQ(lvl.outcome(), Outcome::won);
+    runWhile(Outcome::Playing, 15000);
+    ASSERT_EQ(lvl.outcome(), Outcome::Won);
     EXPECT_EQ(game::myVars().musicArrayNum, 2);
 }
 
@@ -109,8 +109,8 @@ TEST_F(CoreTest, TheLastLevelsOwnEndingRaisesNoCounter) {
     game::myVars().highestLvl = coretest::kLevel;
     game::LevelScene& lvl = enter(def);
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
-    ASSERT_EQ(lvl.outcome(), Outcome::won);
+    runWhile(Outcome::Playing, 15000);
+    ASSERT_EQ(lvl.outcome(), Outcome::Won);
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(game::myVars().currentLvl, coretest::kLevel);
     EXPECT_EQ(game::myVars().highestLvl, coretest::kLevel);

@@ -16,17 +16,17 @@ TEST_F(CoreTest, CrossingOverlappingPiecesIsSafeLeavingTheLastKillsAtTheNextChec
     ASSERT_TRUE(h->tapTitleCard());
     size_t most = 0;
     int emptiedFrame = -1, frame = 0;
-    while (lvl.outcome() == Outcome::playing && frame < 60 * 15) {
+    while (lvl.outcome() == Outcome::Playing && frame < 60 * 15) {
         e().step();
         ++frame;
         most = std::max(most, lvl.pathContactCount());
         if (emptiedFrame < 0 && lvl.pathContactCount() == 0 && !lvl.onPath()) {
             emptiedFrame = frame;
-            EXPECT_EQ(lvl.outcome(), Outcome::playing) << "not in the frame the contact ends";
+            EXPECT_EQ(lvl.outcome(), Outcome::Playing) << "not in the frame the contact ends";
         }
     }
     EXPECT_EQ(most, 2u) << "touched both pieces while crossing";
-    ASSERT_EQ(lvl.outcome(), Outcome::died);
+    ASSERT_EQ(lvl.outcome(), Outcome::Died);
     EXPECT_EQ(frame, emptiedFrame + 1) << "the pending check kills in the next frame";
     // It died below piece B (bottom 330), clear of it by the hero's radius.
     EXPECT_GT(lvl.hero()->y, 330 + 29 - 3);
@@ -39,8 +39,8 @@ TEST_F(CoreTest, AHazardKillsAtOnceAlsoOnThePath) {
     def.onBuild.belowGoal += [](game::LevelScene& s) { coretest::taggedBox(s, "object", 160, 285, 40, 10); };
     game::LevelScene& lvl = enter(def);
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
-    ASSERT_EQ(lvl.outcome(), Outcome::died);
+    runWhile(Outcome::Playing, 15000);
+    ASSERT_EQ(lvl.outcome(), Outcome::Died);
     EXPECT_GT(lvl.pathContactCount(), 0u) << "still on the path when it died";
     EXPECT_LT(lvl.hero()->y, 285 - 5 - 29 + 3) << "died on first touching the hazard";
     EXPECT_FALSE(game::myVars().gameOn);
@@ -52,8 +52,8 @@ TEST_F(CoreTest, AWinRaisesTheCountersOnceAndLeadsToTheWinScreen) {
     game::myVars().highestLvl = coretest::kLevel;
     game::LevelScene& lvl = enter(def);
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
-    ASSERT_EQ(lvl.outcome(), Outcome::won);
+    runWhile(Outcome::Playing, 15000);
+    ASSERT_EQ(lvl.outcome(), Outcome::Won);
     EXPECT_FALSE(game::myVars().gameOn);
     EXPECT_TRUE(lvl.flower()->isPlaying()) << "the flower blooms";
     EXPECT_EQ(game::myVars().currentLvl, coretest::kLevel + 1);
@@ -71,7 +71,7 @@ TEST_F(CoreTest, ReplayingAnEarlierLevelKeepsTheHighestLevel) {
     game::myVars().highestLvl = 40;
     enter(def);
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
+    runWhile(Outcome::Playing, 15000);
     EXPECT_EQ(game::myVars().currentLvl, coretest::kLevel + 1);
     EXPECT_EQ(game::myVars().highestLvl, 40);
 }
@@ -83,8 +83,8 @@ TEST_F(CoreTest, HudPressDuringTheWinAnimationLeavesByTheHud) {
     def.flowerPosition = eng::Vec2{160, 300};
     game::LevelScene& lvl = enter(def);
     ASSERT_TRUE(h->tapTitleCard());
-    runWhile(Outcome::playing, 15000);
-    ASSERT_EQ(lvl.outcome(), Outcome::won);
+    runWhile(Outcome::Playing, 15000);
+    ASSERT_EQ(lvl.outcome(), Outcome::Won);
     ms(500);
     const eng::ScreenMetrics& s = e().screen;
     e().audio->setVolume(eng::Audio::kMusicChannel, 1);
@@ -123,7 +123,7 @@ TEST_F(CoreTest, EveryEntryRebuildsTheLevelFromItsInitialState) {
     ms(1500);
     h->kit().swipe(100, 300, 200, 300, 100);
     ms(500);
-    ASSERT_EQ(lvl->outcome(), Outcome::playing);
+    ASSERT_EQ(lvl->outcome(), Outcome::Playing);
     EXPECT_NE(lvl->hero()->y, def.heroStart.y);
     EXPECT_NE(lvl->hero()->rotation, 0);
     EXPECT_GT(lvl->pathContactCount(), 0u);
@@ -135,7 +135,7 @@ TEST_F(CoreTest, EveryEntryRebuildsTheLevelFromItsInitialState) {
     ASSERT_NE(lvl, nullptr);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(lvl->local<Builds>().count, 1);
-    EXPECT_EQ(lvl->outcome(), Outcome::ready);
+    EXPECT_EQ(lvl->outcome(), Outcome::Ready);
     EXPECT_FALSE(game::myVars().gameOn);
     EXPECT_EQ(lvl->hero()->x, def.heroStart.x);
     EXPECT_EQ(lvl->hero()->y, def.heroStart.y);
@@ -159,13 +159,13 @@ TEST_F(CoreTest, TheTitleCardGatesSwipesAndCollisions) {
     game::LevelScene& lvl = enter(def);
     h->kit().swipe(100, 300, 200, 300, 100);
     ms(1000);
-    EXPECT_EQ(lvl.outcome(), Outcome::ready);
+    EXPECT_EQ(lvl.outcome(), Outcome::Ready);
     EXPECT_EQ(lvl.hero()->x, def.heroStart.x);
     EXPECT_EQ(lvl.hero()->y, def.heroStart.y);
     EXPECT_EQ(lvl.hero()->body->linearVelocity().x, 0);
     EXPECT_EQ(lvl.pathContactCount(), 0u) << "no collision before the tap";
     h->kit().tap(160, 240);
-    EXPECT_EQ(lvl.outcome(), Outcome::died) << "the hazard under the hero counts once play is on";
+    EXPECT_EQ(lvl.outcome(), Outcome::Died) << "the hazard under the hero counts once play is on";
 }
 
 TEST_F(CoreTest, ASwipeBegunBeforeTheTapPushesNothing) {
@@ -221,12 +221,12 @@ TEST_F(CoreTest, RemovedBodiesEndTheirContactsSafely) {
     ASSERT_TRUE(h->tapTitleCard());
     ms(2000);
     EXPECT_EQ(lvl.local<int>(), 1);
-    ASSERT_EQ(lvl.outcome(), Outcome::playing) << "the trip point's contact was never path";
+    ASSERT_EQ(lvl.outcome(), Outcome::Playing) << "the trip point's contact was never path";
     ASSERT_EQ(lvl.pathContactCount(), 1u);
 
     lvl.pathPieces()[0]->removeSelf();
     frames(3);
-    EXPECT_EQ(lvl.outcome(), Outcome::died);
+    EXPECT_EQ(lvl.outcome(), Outcome::Died);
     EXPECT_LT(lvl.hero()->y, 260 + 29) << "still over the place where the piece was";
 }
 

@@ -38,7 +38,7 @@ std::string frameOf(int n, bool shortcuts, const std::string& png) {
     EXPECT_TRUE(game::readSwipeScript(scriptOf(n), s, error)) << error;
     game::myVars().currentLvl = n;
     game::PlayResult r = h.playLevel(n, s, 3000);
-    EXPECT_EQ(r.kind, game::PlayResult::Kind::playing) << "level " << n << " " << r.error;
+    EXPECT_EQ(r.kind, game::PlayResult::Kind::Playing) << "level " << n << " " << r.error;
     h.engine().screenshot(png);
     EXPECT_TRUE(h.engine().screenshot(png));
     return png;

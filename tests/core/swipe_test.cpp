@@ -20,14 +20,14 @@ struct SwipeCase {
 
 TEST(CheckSwipeDirection, ClassifiesByMainAxisAndThreshold) {
     const SwipeCase cases[] = {
-        {"26 right counts", 100, 100, 126, 100, SwipeDirection::right, SwipeCase::right, 26},
-        {"25 right is not enough", 100, 100, 125, 100, SwipeDirection::none, SwipeCase::right, 25},
-        {"26 left counts", 100, 100, 74, 100, SwipeDirection::left, SwipeCase::left, 26},
-        {"a tie is vertical", 100, 100, 70, 70, SwipeDirection::up, SwipeCase::up, 30},
-        {"no movement is a zero-length down", 100, 100, 100, 100, SwipeDirection::none, SwipeCase::down, 0},
-        {"left with a little down", 100, 100, 60, 110, SwipeDirection::left, SwipeCase::left, 40},
-        {"down counts", 100, 100, 110, 160, SwipeDirection::down, SwipeCase::down, 60},
-        {"26 up counts", 100, 100, 100, 74, SwipeDirection::up, SwipeCase::up, 26},
+        {"26 right counts", 100, 100, 126, 100, SwipeDirection::Right, SwipeCase::right, 26},
+        {"25 right is not enough", 100, 100, 125, 100, SwipeDirection::None, SwipeCase::right, 25},
+        {"26 left counts", 100, 100, 74, 100, SwipeDirection::Left, SwipeCase::left, 26},
+        {"a tie is vertical", 100, 100, 70, 70, SwipeDirection::Up, SwipeCase::up, 30},
+        {"no movement is a zero-length down", 100, 100, 100, 100, SwipeDirection::None, SwipeCase::down, 0},
+        {"left with a little down", 100, 100, 60, 110, SwipeDirection::Left, SwipeCase::left, 40},
+        {"down counts", 100, 100, 110, 160, SwipeDirection::Down, SwipeCase::down, 60},
+        {"26 up counts", 100, 100, 100, 74, SwipeDirection::Up, SwipeCase::up, 26},
     };
     for (const SwipeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,12 +60,12 @@ TEST(CheckSwipeDirection, NoResultWithoutASwipeUnderWay) {
 }
 
 TEST(PushForce, OneStepOfTheTableAsAnImpulse) {
-    EXPECT_EQ(game::pushForce(SwipeDirection::left).x, -10);
-    EXPECT_EQ(game::pushForce(SwipeDirection::right).x, 10);
-    EXPECT_EQ(game::pushForce(SwipeDirection::up).y, -19);
-    EXPECT_EQ(game::pushForce(SwipeDirection::down).y, 19);
-    EXPECT_EQ(game::pushForce(SwipeDirection::none).x, 0);
-    EXPECT_EQ(game::pushForce(SwipeDirection::none).y, 0);
+    EXPECT_EQ(game::pushForce(SwipeDirection::Left).x, -10);
+    EXPECT_EQ(game::pushForce(SwipeDirection::Right).x, 10);
+    EXPECT_EQ(game::pushForce(SwipeDirection::Up).y, -19);
+    EXPECT_EQ(game::pushForce(SwipeDirection::Down).y, 19);
+    EXPECT_EQ(game::pushForce(SwipeDirection::None).x, 0);
+    EXPECT_EQ(game::pushForce(SwipeDirection::None).y, 0);
 }
 
 using coretest::CoreTest;
@@ -81,11 +81,11 @@ TEST_F(CoreTest, SwipeGuardsDecideWhichTouchesPush) {
         bool swipingAfter;
     };
     const GuardCase cases[] = {
-        {"in play", game::SwipeGuard::beganOnly, true, true, true, false},
-        {"began before play", game::SwipeGuard::beganOnly, false, true, false, false},
-        {"ended after play stopped", game::SwipeGuard::beganOnly, true, false, true, false},
-        {"whole handler in play", game::SwipeGuard::wholeHandler, true, true, true, false},
-        {"whole handler, ended after play", game::SwipeGuard::wholeHandler, true, false, false, true},
+        {"in play", game::SwipeGuard::BeganOnly, true, true, true, false},
+        {"began before play", game::SwipeGuard::BeganOnly, false, true, false, false},
+        {"ended after play stopped", game::SwipeGuard::BeganOnly, true, false, true, false},
+        {"whole handler in play", game::SwipeGuard::WholeHandler, true, true, true, false},
+        {"whole handler, ended after play", game::SwipeGuard::WholeHandler, true, false, false, true},
     };
     for (const GuardCase& c : cases) {
         SCOPED_TRACE(c.name);

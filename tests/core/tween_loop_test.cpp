@@ -114,7 +114,7 @@ TEST_F(TweenLoopTest, AFollowerKeepsUpWithItsObject) {
     TweenLoopDef def;
     def.object = hat;
     def.legs = {leg(0, 10)};
-    def.legs[0].to.x = LegTarget::follow(boss, LegTarget::Axis::x, -5);
+    def.legs[0].to.x = LegTarget::follow(boss, LegTarget::Axis::X, -5);
     game::tweenLoop(e, def);
     eng::TweenProps p;
     p.x = 200;

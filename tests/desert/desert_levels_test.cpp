@@ -57,7 +57,7 @@ struct DeathCase {
     const char* script;  // "" = no swipes at all
     // Where the hero must be when it dies: off every path body, or still on
     // the path (so a hazard, not the path rule, ended it).
-    enum class Where { offPath, onPath, anywhere } where;
+    enum class Where { OffPath, OnPath, Anywhere } where;
     float minY = -1000;  // the hero has got at least this far down (the frame, the barrier)
     float maxY = 1000;
 };
@@ -72,12 +72,12 @@ TEST_P(DesertDeath, Kills) {
     if (*c.script) s = script(c.script);
     auto h = harness();
     PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
     ASSERT_NE(h->level(), nullptr);
     const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
+    if (c.where == DeathCase::Where::OffPath) {
         EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::onPath) {
+    } else if (c.where == DeathCase::Where::OnPath) {
         EXPECT_GT(contacts, 0u) << c.name;
     }
     ASSERT_FALSE(r.track.empty());
@@ -92,18 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
     Desert, DesertDeath,
     ::testing::Values(
         // Left alone, the hero sinks off every trail.
-        DeathCase{"Level2FallsOffTheTrail", 2, "", W::offPath}, DeathCase{"Level3FallsOffTheTrail", 3, "", W::offPath},
-        DeathCase{"Level4FallsOffTheTrail", 4, "", W::offPath}, DeathCase{"Level5FallsOffTheTrail", 5, "", W::offPath},
-        DeathCase{"Level6FallsOffTheTrail", 6, "", W::offPath}, DeathCase{"Level7FallsOffTheTrail", 7, "", W::offPath},
-        DeathCase{"Level8FallsOffTheTrail", 8, "", W::offPath}, DeathCase{"Level9FallsOffTheTrail", 9, "", W::offPath},
+        DeathCase{"Level2FallsOffTheTrail", 2, "", W::OffPath}, DeathCase{"Level3FallsOffTheTrail", 3, "", W::OffPath},
+        DeathCase{"Level4FallsOffTheTrail", 4, "", W::OffPath}, DeathCase{"Level5FallsOffTheTrail", 5, "", W::OffPath},
+        DeathCase{"Level6FallsOffTheTrail", 6, "", W::OffPath}, DeathCase{"Level7FallsOffTheTrail", 7, "", W::OffPath},
+        DeathCase{"Level8FallsOffTheTrail", 8, "", W::OffPath}, DeathCase{"Level9FallsOffTheTrail", 9, "", W::OffPath},
         // Scorpions kill on the trail itself.
-        DeathCase{"Level7Scorpion", 7, "lvl7_scorpion.swipes", W::onPath},
-        DeathCase{"Level8Scorpion", 8, "lvl8_scorpion.swipes", W::onPath},
-        DeathCase{"Level9Scorpion", 9, "lvl9_scorpion.swipes", W::onPath},
+        DeathCase{"Level7Scorpion", 7, "lvl7_scorpion.swipes", W::OnPath},
+        DeathCase{"Level8Scorpion", 8, "lvl8_scorpion.swipes", W::OnPath},
+        DeathCase{"Level9Scorpion", 9, "lvl9_scorpion.swipes", W::OnPath},
         // The Sand King's arena: the frame below the screen, the barrier, the boss.
-        DeathCase{"Level10Frame", 10, "", W::anywhere, 540},
-        DeathCase{"Level10Barrier", 10, "lvl10_barrier.swipes", W::anywhere, 250, 290},
-        DeathCase{"Level10Boss", 10, "lvl10_boss.swipes", W::anywhere, 400, 480}),
+        DeathCase{"Level10Frame", 10, "", W::Anywhere, 540},
+        DeathCase{"Level10Barrier", 10, "lvl10_barrier.swipes", W::Anywhere, 250, 290},
+        DeathCase{"Level10Boss", 10, "lvl10_boss.swipes", W::Anywhere, 400, 480}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The tutorial: no path, no death -------------------------------------------------------
@@ -118,7 +118,7 @@ TEST(DesertTutorial, NoDeathTheHintsAndTheLateFlower) {
     EXPECT_FALSE(lvl->flower()->body->isActive());
 
     PlayResult r = h->play({}, 4900);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     EXPECT_NE(lvl->object("firstHint"), nullptr);
     EXPECT_EQ(lvl->object("secondHint"), nullptr);
     EXPECT_FALSE(lvl->object("instructionc")->isVisible);
@@ -131,7 +131,7 @@ TEST(DesertTutorial, NoDeathTheHintsAndTheLateFlower) {
 
     // Left alone the hero settles on the bottom wall, which shows the hint to lift off.
     r = h->play({}, 8000);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     EXPECT_TRUE(lvl->object("instructionc")->isVisible);
 
     // Pushed down and left into the corner for a while: still in play, still on screen.
@@ -144,7 +144,7 @@ TEST(DesertTutorial, NoDeathTheHintsAndTheLateFlower) {
                                        corner, error))
         << error;
     r = h->play(corner, 15000);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     for (const game::TrackPoint& p : r.track) {
         EXPECT_GE(p.x, 0);
         EXPECT_LE(p.y, h->engine().screen.viewBottom);
@@ -161,7 +161,7 @@ TEST(DesertTutorial, TheFlowerWaitsForItsHint) {
     // Straight at the flower and resting on it: the win comes when it opens.
     auto h = harness();
     PlayResult r = h->playLevel(1, script("lvl1_early.swipes"), 20000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won);
     EXPECT_GE(r.endMs, 4900);
     double firstOnFlower = -1;
     for (const game::TrackPoint& p : r.track)
@@ -183,7 +183,7 @@ TEST(DesertBoss, WinOpensTheWestAndHandsTheMusicToItsTrack) {
     ASSERT_TRUE(h->tapTitleCard());
 
     PlayResult r = h->play(script("lvl10.swipes"), kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << game::resultName(r.kind) << " at " << r.endMs;
     EXPECT_EQ(v.musicArrayNum, 2);
     EXPECT_EQ(v.currentLvl, 11);
     EXPECT_EQ(v.highestLvl, 11);

@@ -32,7 +32,7 @@ private:
 TEST(WindowPlay, Level1PlaysAsHeadlessWhateverTheDrawingCosts) {
     const game::SwipeScript s = level_test::script("lvl1.swipes");
     const game::PlayResult headless = level_test::harness()->playLevel(1, s, 20000);
-    ASSERT_EQ(headless.kind, game::PlayResult::Kind::won) << headless.error;
+    ASSERT_EQ(headless.kind, game::PlayResult::Kind::Won) << headless.error;
 
     eng::useDummyWindow();
     game::HarnessOptions o;

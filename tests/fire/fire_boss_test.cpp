@@ -49,7 +49,7 @@ TEST(FireBoss, ScriptBeatsTheKingAndTheGameEnds) {
     auto h = harness();
     const int before = (game::myVars().currentLvl = kKing);
     PlayResult r = h->playLevel(kKing, s, 70000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
     // The long fade, then the closing scene; nothing is counted.
     EXPECT_TRUE(h->kit().waitForScene("endGame", 16000));
     EXPECT_EQ(game::myVars().currentLvl, before);
@@ -77,7 +77,7 @@ TEST(FireBoss, SpearsStayUntilBeyondTheFrame) {
     ASSERT_TRUE(h->tapTitleCard());
     game::LevelScene* level = h->level();
     ASSERT_NE(level, nullptr);
-    ASSERT_EQ(h->play(s, 16000).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(h->play(s, 16000).kind, PlayResult::Kind::Playing);
     std::vector<eng::DisplayObject*> thrown = spears(*level);
     ASSERT_EQ(thrown.size(), 3u);  // at 5, 10 and 15 s
     for (eng::DisplayObject* spear : thrown) EXPECT_TRUE(spear->body && spear->body->isActive());
@@ -87,9 +87,9 @@ TEST(FireBoss, SpearsStayUntilBeyondTheFrame) {
     outside->y = 240;
     outside->body->setGravityScale(0);
     outside->body->setLinearVelocity(0, 0);
-    ASSERT_EQ(h->play(from(s, 16000), 18000).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(h->play(from(s, 16000), 18000).kind, PlayResult::Kind::Playing);
     EXPECT_TRUE(outside);  // out there, but not yet looked at
-    ASSERT_EQ(h->play(from(s, 18000), 20100).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(h->play(from(s, 18000), 20100).kind, PlayResult::Kind::Playing);
     EXPECT_FALSE(outside);
     EXPECT_EQ(spears(*level).size(), 3u);
 }
@@ -109,7 +109,7 @@ TEST_P(FireBossDeath, Kills) {
     if (*c.script) s = script(c.script);
     auto h = harness();
     PlayResult r = h->playLevel(kKing, s, 40000);
-    EXPECT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fire, FireBossDeath,
@@ -141,8 +141,8 @@ TEST(FireBoss, DISABLED_WriteScripts) {
     };
     for (const Plan& plan : plans) {
         level_test::AutopilotRun run = level_test::autopilot(kKing, plan.route);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
-                                     : run.result.kind == PlayResult::Kind::died;
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
+                                     : run.result.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
         game::writeSwipeScript(dataPath(plan.file) + (ok ? "" : ".failed"), run.script);
         std::ofstream track(std::string("/tmp/") + plan.file + ".track");

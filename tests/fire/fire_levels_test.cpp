@@ -56,42 +56,42 @@ using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the bottom step.
-                             DeathCase{"Level71FallsOffTheStairs", 71, "", W::offPath},
+                             DeathCase{"Level71FallsOffTheStairs", 71, "", W::OffPath},
                              // Climbing the last flight as its pot blazes.
-                             DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::onPath},
+                             DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::OnPath},
                              // Off the floor, or under the hub as the bar sweeps by.
-                             DeathCase{"Level72FallsOff", 72, "", W::offPath},
-                             DeathCase{"Level72Barrier", 72, "lvl72_bar.swipes", W::onPath},
+                             DeathCase{"Level72FallsOff", 72, "", W::OffPath},
+                             DeathCase{"Level72Barrier", 72, "lvl72_bar.swipes", W::OnPath},
                              // Sinking onto the chute, off the path, waiting for the boulder, or too close to the spear's line.
-                             DeathCase{"Level73SinksOntoTheChute", 73, "", W::onPath},
-                             DeathCase{"Level73FliesOff", 73, "lvl73_off.swipes", W::offPath},
-                             DeathCase{"Level73Boulder", 73, "lvl73_boulder.swipes", W::onPath},
-                             DeathCase{"Level73Spear", 73, "lvl73_spear.swipes", W::onPath},
+                             DeathCase{"Level73SinksOntoTheChute", 73, "", W::OnPath},
+                             DeathCase{"Level73FliesOff", 73, "lvl73_off.swipes", W::OffPath},
+                             DeathCase{"Level73Boulder", 73, "lvl73_boulder.swipes", W::OnPath},
+                             DeathCase{"Level73Spear", 73, "lvl73_spear.swipes", W::OnPath},
                              // Off the bottom of the lane, off its left edge (the way to the flower
                              // that skips the pots is no path), into the lower pot's column as it
                              // blazes, or climbing under the upper left pot before its flame dies.
-                             DeathCase{"Level74FallsOff", 74, "", W::offPath},
-                             DeathCase{"Level74UpTheLeftEdge", 74, "lvl74_off.swipes", W::offPath},
-                             DeathCase{"Level74LowerPot", 74, "lvl74_pot1.swipes", W::onPath},
-                             DeathCase{"Level74UpperLeftPot", 74, "lvl74_early.swipes", W::onPath},
+                             DeathCase{"Level74FallsOff", 74, "", W::OffPath},
+                             DeathCase{"Level74UpTheLeftEdge", 74, "lvl74_off.swipes", W::OffPath},
+                             DeathCase{"Level74LowerPot", 74, "lvl74_pot1.swipes", W::OnPath},
+                             DeathCase{"Level74UpperLeftPot", 74, "lvl74_early.swipes", W::OnPath},
                              // Off the path, under a fireball, or caught by the wall on the way back.
-                             DeathCase{"Level75FallsOff", 75, "", W::offPath},
-                             DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::onPath},
-                             DeathCase{"Level75Wall", 75, "lvl75_wall.swipes", W::onPath},
+                             DeathCase{"Level75FallsOff", 75, "", W::OffPath},
+                             DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::OnPath},
+                             DeathCase{"Level75Wall", 75, "lvl75_wall.swipes", W::OnPath},
                              // Left alone, the hero sinks onto the rock at the left edge; off the
                              // mountain path; or too slow for the eruption.
-                             DeathCase{"Level76SinksOntoARock", 76, "", W::onPath},
-                             DeathCase{"Level76LeavesThePath", 76, "lvl76_off.swipes", W::offPath},
-                             DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::onPath},
+                             DeathCase{"Level76SinksOntoARock", 76, "", W::OnPath},
+                             DeathCase{"Level76LeavesThePath", 76, "lvl76_off.swipes", W::OffPath},
+                             DeathCase{"Level76Eruption", 76, "lvl76_late.swipes", W::OnPath},
                              // Off the path, or caught in the gate as its rows close.
-                             DeathCase{"Level77FallsOff", 77, "", W::offPath},
-                             DeathCase{"Level77GateCloses", 77, "lvl77_late.swipes", W::onPath},
+                             DeathCase{"Level77FallsOff", 77, "", W::OffPath},
+                             DeathCase{"Level77GateCloses", 77, "lvl77_late.swipes", W::OnPath},
                              // Off the temple floor, or straight over the middle trap into its spear.
-                             DeathCase{"Level78FallsOff", 78, "", W::offPath},
-                             DeathCase{"Level78Spear", 78, "lvl78_spear.swipes", W::onPath},
+                             DeathCase{"Level78FallsOff", 78, "", W::OffPath},
+                             DeathCase{"Level78Spear", 78, "lvl78_spear.swipes", W::OnPath},
                              // Off the path, or up into the fire wall before the opening comes.
-                             DeathCase{"Level79FallsOff", 79, "", W::offPath},
-                             DeathCase{"Level79FireWall", 79, "lvl79_gate.swipes", W::onPath}),
+                             DeathCase{"Level79FallsOff", 79, "", W::OffPath},
+                             DeathCase{"Level79FireWall", 79, "lvl79_gate.swipes", W::OnPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Fire pots -------------------------------------------------------------------------------
@@ -129,7 +129,7 @@ TEST(FirePots, Level71BlazesOneAfterAnother) {
                           {8100, true, false, false}};
     float last = 0;
     for (const Beat& b : beats) {
-        ASSERT_EQ(playUntil(*h, climb, last, b.ms).kind, PlayResult::Kind::playing) << b.ms;
+        ASSERT_EQ(playUntil(*h, climb, last, b.ms).kind, PlayResult::Kind::Playing) << b.ms;
         last = b.ms;
         EXPECT_EQ(burning(*lvl, "pot1"), b.pot1) << b.ms;
         EXPECT_EQ(burning(*lvl, "pot2"), b.pot2) << b.ms;
@@ -220,9 +220,9 @@ TEST(FirePots, Level74EachPotKillsWhereItStands) {
         ASSERT_TRUE(h->enterLevel(74));
         game::LevelScene* lvl = h->level();
         h->kit().ms(500);
-        EXPECT_EQ(lvl->outcome(), game::Outcome::ready) << pot.name << " is harmless before the tap";
+        EXPECT_EQ(lvl->outcome(), game::Outcome::Ready) << pot.name << " is harmless before the tap";
         h->tapTitleCard();  // the attempt ends within the tap's own frame
-        EXPECT_EQ(lvl->outcome(), game::Outcome::died) << pot.name;
+        EXPECT_EQ(lvl->outcome(), game::Outcome::Died) << pot.name;
         EXPECT_TRUE(burning(*lvl, pot.name)) << pot.name;
     }
 }
@@ -236,7 +236,7 @@ TEST(FirePots, Level74ScriptedDeathsAreThePots) {
     for (const Case& c : {Case{"lvl74_pot1.swipes", "pot1"}, Case{"lvl74_early.swipes", "pot3"}}) {
         auto h = harness();
         PlayResult r = h->playLevel(74, script(c.script), 20000);
-        ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.script;
+        ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.script;
         EXPECT_TRUE(burning(*h->level(), c.pot)) << c.script;
         eng::DisplayObject* p = h->level()->object(c.pot);
         const game::TrackPoint& at = r.track.back();
@@ -289,13 +289,13 @@ TEST(Volcano, EruptsAtTheLimitAndAWinFreezesIt) {
     {
         auto h = harness();
         PlayResult r = h->playLevel(76, script("lvl76_late.swipes"), 20000);
-        ASSERT_EQ(r.kind, PlayResult::Kind::died);
+        ASSERT_EQ(r.kind, PlayResult::Kind::Died);
         EXPECT_NEAR(r.endMs, 16000, 50);
         EXPECT_EQ(kaboomAlpha(*h), 1.f);
     }
     auto h = harness();
     PlayResult r = h->playLevel(76, script("lvl76.swipes"), 20000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won);
     EXPECT_EQ(kaboomAlpha(*h), 0.f);
     auto* volcano = static_cast<eng::Sprite*>(h->level()->object("volcanoBackdrop"));
     EXPECT_FALSE(volcano->isPlaying());
@@ -312,7 +312,7 @@ TEST(SpearTraps, Level78EachTrapSpringsOnceAndItsSpearEndsBeyondTheScreen) {
     EXPECT_EQ(lvl->object("spear2")->y, 600.f);
     ASSERT_TRUE(h->tapTitleCard());
     PlayResult r = h->play(script("lvl78.swipes"), kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won);
     struct End {
         const char* spear;
         const char* trip;
@@ -331,7 +331,7 @@ TEST(SpearTraps, Level78EachTrapSpringsOnceAndItsSpearEndsBeyondTheScreen) {
 TEST(CreepingWall, Level75TheTripSendsTheWallInAndItCatchesTheSlow) {
     auto h = harness();
     PlayResult r = h->playLevel(75, script("lvl75_wall.swipes"), 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died);
     game::LevelScene* lvl = h->level();
     eng::DisplayObject* wall = lvl->object("smoosher");
     // The point stays for every later passage; the wall has come in, at its
@@ -358,15 +358,15 @@ TEST(FireballRain, Level75OneBallEveryTwoAndAHalfSecondsAtEightyPointsASecond) {
         return out;
     };
     const SwipeScript win = script("lvl75.swipes");
-    ASSERT_EQ(playUntil(*h, win, 0, 2400).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playUntil(*h, win, 0, 2400).kind, PlayResult::Kind::Playing);
     EXPECT_TRUE(balls().empty());
-    ASSERT_EQ(playUntil(*h, win, 2400, 3500).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playUntil(*h, win, 2400, 3500).kind, PlayResult::Kind::Playing);
     ASSERT_EQ(balls().size(), 1u);
     eng::DisplayObject* first = balls().front();
     EXPECT_GE(first->x, 10.f);
     EXPECT_LE(first->x, 300.f);
     EXPECT_NEAR(first->y, -40 + 80 * 1.0f, 3);
-    ASSERT_EQ(playUntil(*h, win, 3500, 5100).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playUntil(*h, win, 3500, 5100).kind, PlayResult::Kind::Playing);
     EXPECT_EQ(balls().size(), 2u);
 }
 
@@ -375,7 +375,7 @@ TEST(FireBarrier, Level72TurnsOnceLessADegreeEveryEighteenSeconds) {
     ASSERT_TRUE(h->enterLevel(72));
     ASSERT_TRUE(h->tapTitleCard());
     const SwipeScript win = script("lvl72.swipes");
-    ASSERT_EQ(playUntil(*h, win, 0, 9000).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playUntil(*h, win, 0, 9000).kind, PlayResult::Kind::Playing);
     EXPECT_NEAR(h->level()->object("barrier")->rotation, 179.5f, 1.5f);
 }
 
@@ -390,7 +390,7 @@ TEST(FireGates, Level79TheOpeningSlidesLeftAndBackEveryThreeSecondsAndAHalf) {
     };
     float last = 0;
     for (const At& a : {At{1620, -114, 256}, At{3220, 68, 428}, At{4820, -114, 256}}) {
-        ASSERT_EQ(playUntil(*h, win, last, a.ms).kind, PlayResult::Kind::playing);
+        ASSERT_EQ(playUntil(*h, win, last, a.ms).kind, PlayResult::Kind::Playing);
         last = a.ms;
         EXPECT_NEAR(lvl->object("leftFireBarrier")->x, a.left, 2) << a.ms;
         EXPECT_NEAR(lvl->object("rightFireBarrier")->x, a.right, 2) << a.ms;
@@ -427,7 +427,7 @@ TEST(SpikeGate, Level77TheLeverSwingsFirstThenAllRowsOpen) {
     float t = 0;
     while (lvl->object("switch")->rotation > 59.9f && t < 8000) {
         const float next = clear(t + 50);
-        ASSERT_EQ(playUntil(*h, win, t, next).kind, PlayResult::Kind::playing);
+        ASSERT_EQ(playUntil(*h, win, t, next).kind, PlayResult::Kind::Playing);
         t = next;
     }
     ASSERT_LT(t, 8000);
@@ -438,7 +438,7 @@ TEST(SpikeGate, Level77TheLeverSwingsFirstThenAllRowsOpen) {
     float last = t;
     for (const At& a : {At{800, 141, 107, 73}, At{4300, 106, 72, 38}}) {
         const float at = clear(t + a.after);
-        ASSERT_EQ(playUntil(*h, win, last, at).kind, PlayResult::Kind::playing);
+        ASSERT_EQ(playUntil(*h, win, last, at).kind, PlayResult::Kind::Playing);
         last = at;
         EXPECT_NEAR(lvl->object("spike")->x, a.row1, 4.f) << a.after;
         EXPECT_NEAR(lvl->object("spike1")->x, a.row2, 4.f) << a.after;

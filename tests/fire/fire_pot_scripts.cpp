@@ -75,7 +75,7 @@ TEST(FirePotScripts, DISABLED_WriteLevel74Scripts) {
         for (const Push& p : plan.pushes) s.actions.push_back(swipe(p));
         auto h = level_test::harness();
         PlayResult r = h->playLevel(74, s, 30000);
-        const bool ok = plan.mustWin ? r.kind == PlayResult::Kind::won : r.kind == PlayResult::Kind::died;
+        const bool ok = plan.mustWin ? r.kind == PlayResult::Kind::Won : r.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(r.kind) << " at " << r.endMs << " " << r.error;
         game::writeSwipeScript(level_test::dataPath(plan.file) + (ok ? "" : ".failed"), s);
         std::ofstream track(std::string("/tmp/fire_") + plan.file + ".track");

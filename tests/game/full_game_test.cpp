@@ -113,8 +113,8 @@ protected:
             ASSERT_TRUE(h->awaitLevel(n)) << "on stage: " << scene();
             ASSERT_TRUE(h->tapTitleCard());
             const PlayResult r = h->play(s, 120000);
-            if (r.kind == PlayResult::Kind::won) return;
-            ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind) << " at " << r.endMs << " ms";
+            if (r.kind == PlayResult::Kind::Won) return;
+            ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind) << " at " << r.endMs << " ms";
             ++retries;
             ASSERT_TRUE(h->kit().waitForScene("tryAgain", 10000)) << scene();
             tap(kNextX, kNextY);

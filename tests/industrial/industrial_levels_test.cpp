@@ -64,35 +64,35 @@ using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the landing before an arm comes upright.
-                             DeathCase{"Level21FallsOffTheLanding", 21, "", W::offPath},
+                             DeathCase{"Level21FallsOffTheLanding", 21, "", W::OffPath},
                              // Off the pad's edge, away from the first cross.
                              // Left alone, the hero sinks into the upper gear; or it leaves the slalom.
-                             DeathCase{"Level22SinksIntoTheGear", 22, "", W::onPath},
-                             DeathCase{"Level22LeavesTheSlalom", 22, "lvl22_off.swipes", W::offPath},
-                             DeathCase{"Level23LeavesThePad", 23, "lvl23_off.swipes", W::offPath},
+                             DeathCase{"Level22SinksIntoTheGear", 22, "", W::OnPath},
+                             DeathCase{"Level22LeavesTheSlalom", 22, "lvl22_off.swipes", W::OffPath},
+                             DeathCase{"Level23LeavesThePad", 23, "lvl23_off.swipes", W::OffPath},
                              // Sinking off the catwalk, or waiting on it in a hammer's sweep.
-                             DeathCase{"Level24FallsOffTheCatwalk", 24, "", W::offPath},
-                             DeathCase{"Level24Hammer", 24, "lvl24_hammer.swipes", W::onPath},
+                             DeathCase{"Level24FallsOffTheCatwalk", 24, "", W::OffPath},
+                             DeathCase{"Level24Hammer", 24, "lvl24_hammer.swipes", W::OnPath},
                              // Sinking off the narrow walkway, or brushing the big gear's teeth.
-                             DeathCase{"Level25FallsOffTheWalkway", 25, "", W::offPath},
-                             DeathCase{"Level25Gear", 25, "lvl25_gear.swipes", W::anywhere},
+                             DeathCase{"Level25FallsOffTheWalkway", 25, "", W::OffPath},
+                             DeathCase{"Level25Gear", 25, "lvl25_gear.swipes", W::Anywhere},
                              // Left alone, the hero sinks off the walkway; or it waits in a saw's lane.
-                             DeathCase{"Level26FallsOff", 26, "", W::offPath},
-                             DeathCase{"Level26Saw", 26, "lvl26_saw.swipes", W::onPath},
+                             DeathCase{"Level26FallsOff", 26, "", W::OffPath},
+                             DeathCase{"Level26Saw", 26, "lvl26_saw.swipes", W::OnPath},
                              // Left alone, the hero sinks into the machine; or a smasher finds it.
-                             DeathCase{"Level27SinksIntoTheMachine", 27, "", W::onPath},
-                             DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::onPath},
+                             DeathCase{"Level27SinksIntoTheMachine", 27, "", W::OnPath},
+                             DeathCase{"Level27Smasher", 27, "lvl27_smasher.swipes", W::OnPath},
                              // Left alone, the hero sinks off the walkway; the closed gate kills.
                              // Left alone, the hero sinks off the pad; or a gear meets it on the hand.
-                             DeathCase{"Level28FallsOffThePad", 28, "", W::offPath},
-                             DeathCase{"Level28Gear", 28, "lvl28_gear.swipes", W::onPath},
-                             DeathCase{"Level29FallsOff", 29, "", W::offPath},
-                             DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::onPath},
+                             DeathCase{"Level28FallsOffThePad", 28, "", W::OffPath},
+                             DeathCase{"Level28Gear", 28, "lvl28_gear.swipes", W::OnPath},
+                             DeathCase{"Level29FallsOff", 29, "", W::OffPath},
+                             DeathCase{"Level29ClosedGate", 29, "lvl29_gate.swipes", W::OnPath},
                              // The Industrialist's arena: the frame below the screen, the barrier line.
-                             DeathCase{"Level30Frame", 30, "", W::anywhere},
-                             DeathCase{"Level30Barrier", 30, "lvl30_barrier.swipes", W::anywhere},
+                             DeathCase{"Level30Frame", 30, "", W::Anywhere},
+                             DeathCase{"Level30Barrier", 30, "lvl30_barrier.swipes", W::Anywhere},
                              // A dropped gear is no path: the hero dies once it has come and gone.
-                             DeathCase{"Level30DroppedGear", 30, "lvl30_gear.swipes", W::offPath}),
+                             DeathCase{"Level30DroppedGear", 30, "lvl30_gear.swipes", W::OffPath}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Designing the scripts -----------------------------------------------------------------
@@ -190,8 +190,8 @@ TEST(IndustrialScripts, DISABLED_WriteScripts) {
     for (const Plan& plan : plans()) {
         if (only && std::string(only) != plan.file) continue;
         level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::won
-                                     : run.result.kind == PlayResult::Kind::died;
+        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
+                                     : run.result.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
         // A draft that did not do what it should stays out of the data folder.
         std::ofstream f(ok ? dataPath(plan.file) : std::string("/tmp/") + plan.file + ".failed");

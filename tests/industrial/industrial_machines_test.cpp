@@ -39,7 +39,7 @@ std::unique_ptr<LevelHarness> playUntil(int level, float ms) {
     EXPECT_TRUE(h->enterLevel(level));
     EXPECT_TRUE(h->tapTitleCard());
     PlayResult r = h->play(script("lvl" + std::to_string(level) + ".swipes"), ms);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     return h;
 }
 
@@ -102,16 +102,16 @@ TEST(IndustrialMachines, IndustrialistDropsGearsInSpellsThatClearAway) {
     ASSERT_NE(lvl, nullptr);
     const SwipeScript s = script("lvl30.swipes");
     // Once the title card has gone: nothing drops in the first quiet spell ...
-    ASSERT_EQ(playOn(*h, s, 0, 1000).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playOn(*h, s, 0, 1000).kind, PlayResult::Kind::Playing);
     const size_t quiet = lvl->group()->numChildren();
-    ASSERT_EQ(playOn(*h, s, 1000, 3900).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playOn(*h, s, 1000, 3900).kind, PlayResult::Kind::Playing);
     EXPECT_EQ(lvl->group()->numChildren(), quiet);
     // ... one gear every 500 ms in the first shooting spell ...
-    ASSERT_EQ(playOn(*h, s, 3900, 8100).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playOn(*h, s, 3900, 8100).kind, PlayResult::Kind::Playing);
     EXPECT_EQ(lvl->group()->numChildren(), quiet + 8);
     EXPECT_FALSE(h->engine().console.contains("spike cleared"));
     // ... and each clears itself away 12 s after it dropped.
-    ASSERT_EQ(playOn(*h, s, 8100, 17200).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(playOn(*h, s, 8100, 17200).kind, PlayResult::Kind::Playing);
     EXPECT_TRUE(h->engine().console.contains("spike cleared"));
     EXPECT_LT(lvl->group()->numChildren(), quiet + 16);  // two spells dropped, the first gears gone
 }

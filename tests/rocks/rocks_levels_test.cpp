@@ -57,33 +57,33 @@ INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks onto a rock; or it leaves the floor;
                              // or it rolls into a rock.
-                             DeathCase{"Level41SinksOntoARock", 41, "", W::onPath},
-                             DeathCase{"Level41LeavesTheFloor", 41, "lvl41_off.swipes", W::offPath},
-                             DeathCase{"Level41Rock", 41, "lvl41_rock.swipes", W::onPath},
+                             DeathCase{"Level41SinksOntoARock", 41, "", W::OnPath},
+                             DeathCase{"Level41LeavesTheFloor", 41, "lvl41_off.swipes", W::OffPath},
+                             DeathCase{"Level41Rock", 41, "lvl41_rock.swipes", W::OnPath},
                              // Waiting in the dip, the boulder rolls in.
-                             DeathCase{"Level42SinksOntoARock", 42, "", W::onPath},
-                             DeathCase{"Level42LeavesTheFloor", 42, "lvl42_off.swipes", W::offPath},
-                             DeathCase{"Level42Boulder", 42, "lvl42_trap.swipes", W::onPath},
+                             DeathCase{"Level42SinksOntoARock", 42, "", W::OnPath},
+                             DeathCase{"Level42LeavesTheFloor", 42, "lvl42_off.swipes", W::OffPath},
+                             DeathCase{"Level42Boulder", 42, "lvl42_trap.swipes", W::OnPath},
                              // The rock on the flower kills until the lever drops it.
-                             DeathCase{"Level43LeavesTheFloor", 43, "lvl43_off.swipes", W::offPath},
-                             DeathCase{"Level43RockOnTheFlower", 43, "lvl43_rock.swipes", W::onPath},
-                             DeathCase{"Level44FallsOff", 44, "", W::offPath},
-                             DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", W::onPath},
+                             DeathCase{"Level43LeavesTheFloor", 43, "lvl43_off.swipes", W::OffPath},
+                             DeathCase{"Level43RockOnTheFlower", 43, "lvl43_rock.swipes", W::OnPath},
+                             DeathCase{"Level44FallsOff", 44, "", W::OffPath},
+                             DeathCase{"Level44Rock", 44, "lvl44_rock.swipes", W::OnPath},
                              // Lingering by the lit charge: the blast.
-                             DeathCase{"Level45Blast", 45, "lvl45_blast.swipes", W::onPath},
+                             DeathCase{"Level45Blast", 45, "lvl45_blast.swipes", W::OnPath},
                              // The loose rock kills until the lever drops it; the barrier while closed.
-                             DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", W::offPath},
-                             DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", W::onPath},
-                             DeathCase{"Level47LeavesTheFloor", 47, "lvl47_off.swipes", W::offPath},
-                             DeathCase{"Level47Rock", 47, "lvl47_rock.swipes", W::onPath},
-                             DeathCase{"Level48Barrier", 48, "lvl48_barrier.swipes", W::onPath},
+                             DeathCase{"Level46LeavesTheFloor", 46, "lvl46_off.swipes", W::OffPath},
+                             DeathCase{"Level46LooseRock", 46, "lvl46_rock.swipes", W::OnPath},
+                             DeathCase{"Level47LeavesTheFloor", 47, "lvl47_off.swipes", W::OffPath},
+                             DeathCase{"Level47Rock", 47, "lvl47_rock.swipes", W::OnPath},
+                             DeathCase{"Level48Barrier", 48, "lvl48_barrier.swipes", W::OnPath},
                              // Turning back under the middle stone as it crashes down.
-                             DeathCase{"Level49SinksOntoARock", 49, "", W::onPath},
-                             DeathCase{"Level49LeavesTheFloor", 49, "lvl49_off.swipes", W::offPath},
-                             DeathCase{"Level49FallingStone", 49, "lvl49_trap.swipes", W::onPath},
+                             DeathCase{"Level49SinksOntoARock", 49, "", W::OnPath},
+                             DeathCase{"Level49LeavesTheFloor", 49, "lvl49_off.swipes", W::OffPath},
+                             DeathCase{"Level49FallingStone", 49, "lvl49_trap.swipes", W::OnPath},
                              // Waiting on the Mole's way; and the frame below the cave.
-                             DeathCase{"Level50Mole", 50, "lvl50_mole.swipes", W::anywhere},
-                             DeathCase{"Level50Frame", 50, "", W::anywhere}),
+                             DeathCase{"Level50Mole", 50, "lvl50_mole.swipes", W::Anywhere},
+                             DeathCase{"Level50Frame", 50, "", W::Anywhere}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- The darkness ------------------------------------------------------------------------

@@ -43,7 +43,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         run.result = r;
         run.result.track = track;
         t = static_cast<float>(h.engine().nowMs() - h.playStartMs());
-        return r.kind == game::PlayResult::Kind::playing;
+        return r.kind == game::PlayResult::Kind::Playing;
     };
     if (!advance({}, 50)) return run;
     while (t < maxMs) {

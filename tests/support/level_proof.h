@@ -24,7 +24,7 @@ inline void playToWin(int n, float limitMs, std::unique_ptr<game::LevelHarness>&
     h = harness();
     const int before = (game::myVars().currentLvl = n);
     game::PlayResult r = h->playLevel(n, s, limitMs);
-    ASSERT_EQ(r.kind, game::PlayResult::Kind::won)
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::Won)
         << "level " << n << ": " << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
@@ -58,11 +58,11 @@ inline void playToWinWithShot(int n, float limitMs, std::unique_ptr<game::LevelH
     first.actions.assign(s.actions.begin(), s.actions.begin() + half);
     rest.actions.assign(s.actions.begin() + half, s.actions.end());
     game::PlayResult r = h->play(first, s.actions[half].at - 1);
-    ASSERT_EQ(r.kind, game::PlayResult::Kind::playing) << "level " << n << " ended at " << r.endMs << " ms";
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::Playing) << "level " << n << " ended at " << r.endMs << " ms";
     EXPECT_TRUE(h->engine().screenshot(levelShotPath(n)));
     const int before = game::myVars().currentLvl;
     r = h->play(rest, limitMs);
-    ASSERT_EQ(r.kind, game::PlayResult::Kind::won)
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::Won)
         << "level " << n << ": " << game::resultName(r.kind) << " at " << r.endMs << " ms";
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
@@ -73,7 +73,7 @@ struct DeathCase {
     const char* script;  // "" = no swipes at all
     // Off every path body (the path rule), by a hazard while still on the
     // path, or where no path rule applies.
-    enum class Where { offPath, onPath, anywhere } where;
+    enum class Where { OffPath, OnPath, Anywhere } where;
 };
 
 inline void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
@@ -84,12 +84,12 @@ inline void expectDeath(const DeathCase& c, float limitMs = 40000) {
     if (*c.script) s = script(c.script);
     auto h = harness();
     game::PlayResult r = h->playLevel(c.level, s, limitMs);
-    ASSERT_EQ(r.kind, game::PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_EQ(r.kind, game::PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
     ASSERT_NE(h->level(), nullptr);
     const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
+    if (c.where == DeathCase::Where::OffPath) {
         EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::onPath) {
+    } else if (c.where == DeathCase::Where::OnPath) {
         EXPECT_GT(contacts, 0u) << c.name;
     }
 }

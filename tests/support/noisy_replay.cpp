@@ -24,7 +24,7 @@ game::SwipeScript shaken(const game::SwipeScript& script, std::uint64_t seed, co
         last = a.at;
         a.x0 += spread(r) * shake.points;
         a.y0 += spread(r) * shake.points;
-        if (a.kind == game::ScriptAction::Kind::tap) continue;
+        if (a.kind == game::ScriptAction::Kind::Tap) continue;
         a.x1 += spread(r) * shake.points;
         a.y1 += spread(r) * shake.points;
         a.duration *= 1 + spread(r) * shake.durationShare;
@@ -43,7 +43,7 @@ ReplayTally shakyReplays(int n, const game::SwipeScript& script, int trials, flo
         game::myVars().currentLvl = n;
         game::PlayResult r = h.playLevel(n, shaken(script, seed, shake), maxMs);
         ++tally.trials;
-        if (r.kind == game::PlayResult::Kind::won) {
+        if (r.kind == game::PlayResult::Kind::Won) {
             ++tally.won;
             continue;
         }

@@ -43,7 +43,7 @@ double playUntil(LevelHarness& h, double endMs, const std::function<bool()>& unt
         PlayResult r = h.play(now, static_cast<float>(stepEnd));
         t = h.engine().nowMs() - h.playStartMs();
         if (until()) return t;
-        if (r.kind != PlayResult::Kind::playing) return -1;
+        if (r.kind != PlayResult::Kind::Playing) return -1;
     }
     return -1;
 }
@@ -89,7 +89,7 @@ TEST_P(WestWaysToDie, Kill) {
     if (*c.script) s = script(c.script);
     auto h = harness();
     PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
     ASSERT_NE(h->level(), nullptr);
     if (c.onPath)
         EXPECT_GT(h->level()->pathContactCount(), 0u) << c.name;
@@ -171,7 +171,7 @@ TEST(YumaRail, AcrossForFiveSecondsThenBackAndTheHeroOnItFalls) {
     EXPECT_NEAR(back - thrown, 6000, 150);
     // The hero waits on the rail alone, and dies as it swings away.
     PlayResult r = h->play({}, static_cast<float>(thrown + 7200));
-    EXPECT_EQ(r.kind, PlayResult::Kind::died);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Died);
     EXPECT_GT(r.endMs, thrown + 6000);
 }
 
@@ -187,7 +187,7 @@ TEST(YumaRail, TheLeverActsWhenAContactBeginsAndAgainWhenItEnds) {
     };
     h->addLevel(def);
     PlayResult r = h->playLevel(13, script("lvl13.swipes"), kPlayLimitMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won);
     // One bump against the lever: its start and its end.
     ASSERT_EQ(throws.size(), 2u);
     EXPECT_LT(throws[1] - throws[0], 1000);
@@ -252,7 +252,7 @@ TEST(WagonWheels, OneAtTheTapThenOneEvery18Seconds) {
     // Played by its script the hero lives on past the second wheel.
     SwipeScript s = script("lvl17.swipes");
     PlayResult r = h->play(s, 17900);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Playing);
     EXPECT_EQ(wheelsIn(*h->level()), 1);
     r = h->play(s, 18100);
     EXPECT_EQ(wheelsIn(*h->level()), 2);
@@ -302,7 +302,7 @@ TEST(DynamiteTrap, WaitsUntilTrippedThenFliesBlowsAndGoes) {
     EXPECT_NEAR(gone - blast, 600, 100);
     // The hero took cover in the bend and plays on to the flower.
     PlayResult r = h->play(s, kPlayLimitMs);
-    EXPECT_EQ(r.kind, PlayResult::Kind::won);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Won);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ game::LevelDef bareLevel() {
     def.flowerPosition = eng::Vec2{300, -200};
     game::PathPiece piece;
     piece.picture = "Images/lvlImages/bosslvl.png";
-    piece.body = game::PathBody::none;
+    piece.body = game::PathBody::None;
     def.pathPieces = {piece};
     def.pathRule = false;
     def.ownSounds = {game::kWickSound, game::kExplosionSound};
@@ -108,9 +108,9 @@ TEST(WestFamilies, ChargeIsHarmlessUntilItsBlastThenGone) {
 
     // The hero sits inside the circle the whole fuse and dies at the blast.
     PlayResult r = h->play({}, 3100);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     r = h->play({}, 4000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died);
     EXPECT_NEAR(r.endMs, game::kChargeFuseMs, 50);
 }
 
@@ -131,7 +131,7 @@ TEST(WestFamilies, ThrownChargeBlastsWhereItLandsAndLeavingStopsItsFlight) {
     EXPECT_NEAR(charge->rotation, 400, 0.5);
     EXPECT_TRUE(charge->body->isActive());
     r = h->play({}, 3900);
-    EXPECT_EQ(r.kind, PlayResult::Kind::playing);
+    EXPECT_EQ(r.kind, PlayResult::Kind::Playing);
     EXPECT_FALSE(charge);
 
     // A second attempt left in mid-flight: the stick stops, no blast.
@@ -222,7 +222,7 @@ TEST_P(WestBWin, ScriptWinsAtHumanPace) {
     auto h = playing(n);
     const int before = game::myVars().currentLvl;
     PlayResult r = h->play(s, 60000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << "level " << n << ": " << game::resultName(r.kind) << " at "
                                              << r.endMs << " ms";
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
     if (n == 16) {
@@ -240,7 +240,7 @@ struct DeathCase {
     const char* name;
     int level;
     const char* script;  // "" = no swipes at all
-    enum class Where { offPath, onPath, anywhere } where;
+    enum class Where { OffPath, OnPath, Anywhere } where;
     float minY = -1000;
 };
 
@@ -254,11 +254,11 @@ TEST_P(WestBDeath, Kills) {
     if (*c.script) s = script(c.script);
     auto h = playing(c.level);
     PlayResult r = h->play(s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind);
     const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::offPath) {
+    if (c.where == DeathCase::Where::OffPath) {
         EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::onPath) {
+    } else if (c.where == DeathCase::Where::OnPath) {
         EXPECT_GT(contacts, 0u) << c.name;
     }
     ASSERT_FALSE(r.track.empty());
@@ -272,18 +272,18 @@ TEST_P(WestBDeath, Kills) {
 using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(
     West, WestBDeath,
-    ::testing::Values(DeathCase{"Level14LeavesTheRoad", 14, "lvl14_off.swipes", W::offPath},
-                      DeathCase{"Level14Bottle", 14, "lvl14_bottle.swipes", W::onPath},
-                      DeathCase{"Level15FallsOffTheRoad", 15, "", W::offPath},
-                      DeathCase{"Level15Blast", 15, "lvl15_blast.swipes", W::onPath},
-                      DeathCase{"Level15Cactus", 15, "lvl15_cactus.swipes", W::onPath},
-                      DeathCase{"Level16FallsOffTheRoad", 16, "", W::offPath},
-                      DeathCase{"Level16KegBlows", 16, "lvl16_keg.swipes", W::onPath},
-                      DeathCase{"Level19FallsOffTheRoad", 19, "", W::offPath},
-                      DeathCase{"Level19Shot", 19, "lvl19_shot.swipes", W::onPath},
-                      DeathCase{"Level20Frame", 20, "", W::anywhere, 540},
-                      DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::anywhere},
-                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::anywhere}),
+    ::testing::Values(DeathCase{"Level14LeavesTheRoad", 14, "lvl14_off.swipes", W::OffPath},
+                      DeathCase{"Level14Bottle", 14, "lvl14_bottle.swipes", W::OnPath},
+                      DeathCase{"Level15FallsOffTheRoad", 15, "", W::OffPath},
+                      DeathCase{"Level15Blast", 15, "lvl15_blast.swipes", W::OnPath},
+                      DeathCase{"Level15Cactus", 15, "lvl15_cactus.swipes", W::OnPath},
+                      DeathCase{"Level16FallsOffTheRoad", 16, "", W::OffPath},
+                      DeathCase{"Level16KegBlows", 16, "lvl16_keg.swipes", W::OnPath},
+                      DeathCase{"Level19FallsOffTheRoad", 19, "", W::OffPath},
+                      DeathCase{"Level19Shot", 19, "lvl19_shot.swipes", W::OnPath},
+                      DeathCase{"Level20Frame", 20, "", W::Anywhere, 540},
+                      DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::Anywhere},
+                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::Anywhere}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 using level_test::from;
@@ -345,7 +345,7 @@ TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndKeepsTheMusicLow) {
     EXPECT_FLOAT_EQ(audio.volume(eng::Audio::kMusicChannel), 0.3f);
 
     PlayResult r = h->play(script("lvl16.swipes"), 30000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won);
     EXPECT_FALSE(keg->isPlaying());
     EXPECT_EQ(game::levelGlobals().timer("anotherTimer"), 0u);
     const int frame = keg->frame();
@@ -377,7 +377,7 @@ TEST(WestBLevels, KegMusicStaysLowAfterAHudExit) {
 TEST(WestBLevels, KegBlowsAtItsLimitAfterTheTap) {
     auto h = playing(16);
     PlayResult r = h->play(script("lvl16_keg.swipes"), 30000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died);
     EXPECT_NEAR(r.endMs, 25520, 40);
 }
 

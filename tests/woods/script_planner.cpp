@@ -118,10 +118,10 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
             next.push_back(dir);
             Outcome o = run(next, t + lookMs);
             ++evaluations;
-            if (o.kind == PlayResult::Kind::won) {
+            if (o.kind == PlayResult::Kind::Won) {
                 moves = next;
                 won = true;
-            } else if (o.kind == PlayResult::Kind::playing) {
+            } else if (o.kind == PlayResult::Kind::Playing) {
                 ranked.push_back({o.score, dir});
             }
         }
@@ -141,7 +141,7 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
     }
     Outcome final = run(moves, kFirstMs + kStepMs * float(moves.size()) + 3000);
     if (const char* debug = std::getenv("WOODS_DEBUG")) game::writeSwipeScript(debug, toScript(moves));
-    ASSERT_EQ(final.kind, PlayResult::Kind::won) << "after " << evaluations << " runs";
+    ASSERT_EQ(final.kind, PlayResult::Kind::Won) << "after " << evaluations << " runs";
     const std::string path = std::string(WOBI_TEST_DATA) + "/lvl" + std::to_string(level) + ".swipes";
     ASSERT_TRUE(game::writeSwipeScript(path, toScript(moves)));
     std::printf("wrote %s after %d runs\n", path.c_str(), evaluations);

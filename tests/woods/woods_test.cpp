@@ -39,7 +39,7 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
     ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
     LevelHarness h(quiet());
     PlayResult r = h.playLevel(n, s, 90000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::won) << "level " << n << ": " << game::resultName(r.kind) << " at "
+    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << "level " << n << ": " << game::resultName(r.kind) << " at "
                                              << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
@@ -66,7 +66,7 @@ TEST_P(WoodsDeath, Kills) {
     if (*c.script) s = script(c.script);
     LevelHarness h(quiet());
     PlayResult r = h.playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
     ASSERT_NE(h.level(), nullptr);
     if (c.onPath) {
         EXPECT_GT(h.level()->pathContactCount(), 0u) << c.name;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
 TEST(WoodsHalberd, DeathStopsEveryTweenButTheFall) {
     LevelHarness h(quiet());
     PlayResult r = h.playLevel(59, {}, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     game::LevelScene* level = h.level();
     ASSERT_NE(level, nullptr);
     eng::DisplayObject* hero = level->hero();
@@ -135,7 +135,7 @@ TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
     hero->body->setLinearVelocity(0, 0);
 
     PlayResult r = h.play({}, 19900);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Playing);
     eng::DisplayObject* nocked = level->object("img");
     ASSERT_NE(nocked, nullptr);
     const float aim = *game::aimAngle(hero->x, hero->y, nocked->x, nocked->y);
@@ -144,7 +144,7 @@ TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
     EXPECT_GT(nocked->x, 340.f);  // drawn back
 
     r = h.play({}, 21000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     EXPECT_GT(level->pathContactCount(), 0u);
 }
 
@@ -174,15 +174,15 @@ TEST_P(WoodsHeldStill, TheHazardComesToIt) {
     SwipeScript run = script("lvl" + std::to_string(c.level) + ".swipes"), upTo;
     for (const game::ScriptAction& a : run.actions)
         if (a.at < c.atMs) upTo.actions.push_back(a);
-    ASSERT_EQ(h.play(upTo, c.atMs).kind, PlayResult::Kind::playing);
+    ASSERT_EQ(h.play(upTo, c.atMs).kind, PlayResult::Kind::Playing);
     eng::DisplayObject* hero = level->hero();
     ASSERT_TRUE(hero && hero->body);
     hero->body->setGravityScale(0);
     hero->body->setLinearVelocity(0, 0);
     PlayResult r = h.play({}, c.aliveUntilMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::playing) << r.endMs;
+    ASSERT_EQ(r.kind, PlayResult::Kind::Playing) << r.endMs;
     r = h.play({}, c.deadByMs);
-    ASSERT_EQ(r.kind, PlayResult::Kind::died) << game::resultName(r.kind);
+    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     if (c.onTrail) {
         EXPECT_GT(level->pathContactCount(), 0u);
     }

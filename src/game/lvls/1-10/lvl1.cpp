@@ -65,7 +65,7 @@ LevelDef desertLevel1() {
         .screenWalls = true,
     };
 
-    PathPiece picture{.position = eng::Vec2{s.centerX, s.centerY}, .alpha = 0.2f, .body = PathBody::none};
+    PathPiece picture{.position = eng::Vec2{s.centerX, s.centerY}, .alpha = 0.2f, .body = PathBody::None};
     def.pathPieces = {picture};
     def.pathRule = false;
     def.objectKillsOn = false;
@@ -76,7 +76,7 @@ LevelDef desertLevel1() {
 
     ContactBranch bottom;
     bottom.tag = "bottom";
-    bottom.place = BranchPlace::beforeObjectKills;
+    bottom.place = BranchPlace::BeforeObjectKills;
     bottom.action = onBottomWall;
     def.contactBranches = {bottom};
 

@@ -32,7 +32,7 @@ LevelDef desertLevel10() {
     def.onBuild.betweenGoalAndHero += [](LevelScene& level) {
         const ArenaCorners c = arenaCorners(level.layout());
         BossFigureDef boss{
-            .body = BossBody::dynamicTraced,
+            .body = BossBody::DynamicTraced,
             .traceFrom = "Images/lvlImages/bar/Air/spikeBall2.png",
             .start = {c.right - 50, c.top + 50},
             .hatPicture = "Images/lvlImages/bar/Desert/hat.png",

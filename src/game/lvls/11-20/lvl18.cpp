@@ -14,7 +14,7 @@ TripPointDef trap() {
         .position = {108, 265},
         .radius = 20,
         .tag = "dynamite",
-        .place = BranchPlace::afterObjectKills,
+        .place = BranchPlace::AfterObjectKills,
         .once = true,
     };
     return t;

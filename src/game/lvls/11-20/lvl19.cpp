@@ -35,7 +35,7 @@ LevelDef westLevel19() {
     def.overlayAlpha = 0.3f;
     def.ownSounds = {"snd/FX/gunA.mp3", "snd/FX/gun.ogg", "snd/FX/gunC.mp3"};
     def.pathPieces.front().position = eng::Vec2{s.centerX, s.centerY - 15};
-    def.hudExitKind = HudExitKind::leaveOnly;
+    def.hudExitKind = HudExitKind::LeaveOnly;
     def.onBuild.belowGoal += [](LevelScene& level) {
         eng::Random& r = level.engine->random;
         const float top = float(r.range(10, 300));

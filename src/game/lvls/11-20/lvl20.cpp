@@ -54,7 +54,7 @@ LevelDef westLevel20() {
         barrel(level, {42, 357}, 110, "barrierImg");
         barrel(level, {297, 211}, -40, "barrierImg2");
         BossFigureDef boss{
-            .body = BossBody::staticTraced,
+            .body = BossBody::StaticTraced,
             .start = {s.viewRight - 50, s.originY + 60},
             .hatPicture = "Images/lvlImages/bar/West/hat.png",
             .hatSize = {101, 104},

@@ -42,7 +42,7 @@ void swingHammer(LevelScene& level, const Hammer& h) {
     back.to.rotation = 0.0f;
     back.delay = h.returnDelay;
     back.time = h.returnTime;
-    back.onIssue.push_back({LegAction::Kind::playSound, level.sound(h.clang)});
+    back.onIssue.push_back({LegAction::Kind::PlaySound, level.sound(h.clang)});
     loop.legs = {slam, back};
     loop.startDelay = h.startAfter;
     TweenLoop running = tweenLoop(*level.engine, loop);

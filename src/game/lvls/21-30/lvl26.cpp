@@ -46,7 +46,7 @@ LevelDef industrialLevel26() {
                 .sheet = eng::ImageSheet{industrialArt("sawSprite.png"), 434, 83, 2},
                 .sequences = {eng::Sequence{"buzz", 1, 2, 70, 0}},
                 .position = {kParkedX, saw.y},
-                .shape = HazardShape::box,
+                .shape = HazardShape::Box,
                 .keepAs = saw.name,
             };
             staticHazard(level, s);

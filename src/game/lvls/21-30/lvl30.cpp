@@ -81,7 +81,7 @@ LevelDef industrialLevel30() {
         barrier(level, -104, "barrierImg");
         barrier(level, 407, "barrierImg2");
         BossFigureDef boss{
-            .body = BossBody::staticCircle,
+            .body = BossBody::StaticCircle,
             .radius = 25,
             .start = {283, 103},
             .hatPicture = industrialArt("hat.png"),

@@ -36,10 +36,10 @@ LevelDef airLevel32() {
     LevelDef def = airPathLevel(32, "Level 32: Flying Machines", 'b', {160, 130}, {157, 330});
     // The shaft is only drawn: the floor and the platform are the path.
     def.pathPieces.front().position = eng::Vec2{160, 215};
-    def.pathPieces.front().body = PathBody::none;
+    def.pathPieces.front().body = PathBody::None;
     def.onBuild.belowPath += [](LevelScene& level) {
-        propellerCup(level, CupForm::lift);
-        cupFloor(level, CupForm::lift);
+        propellerCup(level, CupForm::Lift);
+        cupFloor(level, CupForm::Lift);
         ExtraPathPieceDef platform{
             .picture = airArt("dottedPlatform.png"),
             .traceFrom = airArt("dottedPlatform.png"),

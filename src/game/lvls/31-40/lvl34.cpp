@@ -12,8 +12,8 @@ LevelDef airLevel34() {
     LevelDef def = airPathLevel(34, "Level 34: Loopty Loop", 'd', {160, 50}, {45, 215});
     def.pathPieces = {startPad(def.heroStart)};
     def.onBuild.belowPath += [](LevelScene& level) {
-        propellerCup(level, CupForm::orbit);
-        cupFloor(level, CupForm::orbit);
+        propellerCup(level, CupForm::Orbit);
+        cupFloor(level, CupForm::Orbit);
     };
     def.onStart += startOrbit;
     return def;

@@ -56,7 +56,7 @@ void buildFan(LevelScene& level) {
     fan.position = {10, level.layout().centerY};
     fan.anchor = {0, 0.5f};
     fan.rotation = -40;
-    fan.shape = HazardShape::box;
+    fan.shape = HazardShape::Box;
     fan.sensor = true;
     fan.keepAs = "fan";
     staticHazard(level, fan)->myName = "fan";
@@ -100,7 +100,7 @@ LevelDef airLevel35() {
     // Inside the stream is neither lethal nor path.
     ContactBranch stream{
         .tag = "fan",
-        .place = BranchPlace::afterObjectKills,
+        .place = BranchPlace::AfterObjectKills,
         .action = [](LevelScene&, const eng::CollisionEvent&) {},
     };
     def.contactBranches = {stream};

@@ -26,10 +26,10 @@ LevelDef airLevel38() {
     LevelDef def = airPathLevel(38, "Level 38: Round and Round We Go", 'c', {160, 50}, {50, 100});
     def.pathPieces.front().position = eng::Vec2{255, 400};
     def.onBuild.belowPath += [](LevelScene& level) {
-        propellerCup(level, CupForm::orbit);
+        propellerCup(level, CupForm::Orbit);
         switchDropProps(level, ballLever());
         startCross(level, level.def().heroStart);
-        cupFloor(level, CupForm::orbit);
+        cupFloor(level, CupForm::Orbit);
     };
     def.contactBranches = {switchDropBranch(ballLever())};
     def.onStart += startOrbit;

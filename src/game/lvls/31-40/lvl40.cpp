@@ -38,7 +38,7 @@ LevelDef airLevel40() {
         spikeFlyer(level, {36, 95}, "flyer1");
         spikeFlyer(level, {156, 73}, "flyer2");
         BossFigureDef boss{
-            .body = BossBody::staticCircle,
+            .body = BossBody::StaticCircle,
             .radius = 30,
             .start = kBossStart,
             .hatPicture = airArt("hat.png"),

@@ -14,7 +14,7 @@ TripPointDef trap() {
         .position = {129, 256},
         .radius = 20,
         .tag = "rockFall",
-        .place = BranchPlace::beforeObjectKills,
+        .place = BranchPlace::BeforeObjectKills,
         .once = true,
     };
     return t;

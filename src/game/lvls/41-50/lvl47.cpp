@@ -30,7 +30,7 @@ void pickaxeSwing(LevelScene& level) {
     if (!swing.object) return;
     TweenLeg blow{.to = {79, 380, -80}, .time = 200, .delay = 2000};
     TweenLeg back{.to = {108, 375, 0}, .time = 1000};
-    back.onIssue.push_back({LegAction::Kind::playSound, level.sound(kClangSound)});
+    back.onIssue.push_back({LegAction::Kind::PlaySound, level.sound(kClangSound)});
     swing.legs = {blow, back};
     tweenLoop(*level.engine, swing);
 }

@@ -66,8 +66,8 @@ LevelDef rocksLevel50() {
     LevelDef def = bossArena(50, BossLineage::A, 6);
     def.titleString = "Boss 50: The Mole";
     def.titleTextGrey = 0.9f;
-    def.hudExitKind = HudExitKind::leaveAndRemove;
-    def.swipeGuard = SwipeGuard::beganOnly;
+    def.hudExitKind = HudExitKind::LeaveAndRemove;
+    def.swipeGuard = SwipeGuard::BeganOnly;
     def.deathClearsGameOn = false;
     def.floatingHud = true;
     def.backgroundIndex = 5;
@@ -86,7 +86,7 @@ LevelDef rocksLevel50() {
                           {"imgc", 'c', {-18, 143}},
                           {"imgd", 'd', {140, 427}},
                           {"imgi", 'i', {301, 135}}});
-        evilTwinBoss(level, {.body = BossBody::staticCircle, .radius = 30, .start = kMoleStart});
+        evilTwinBoss(level, {.body = BossBody::StaticCircle, .radius = 30, .start = kMoleStart});
     };
     def.onBuild.aboveHero += heroSpotlight;
     def.onShowWill += makeHat;

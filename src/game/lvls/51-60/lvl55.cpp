@@ -63,7 +63,7 @@ void nockArrow(LevelScene& level, const Archer& a) {
     StaticHazardDef arrow;
     arrow.picture = woodsArt("arrow.png");
     arrow.position = {a.at.x, a.at.y - 40};
-    arrow.shape = HazardShape::box;
+    arrow.shape = HazardShape::Box;
     arrow.keepAs = a.arrow;
     staticHazard(level, arrow, &level.engine->display.stage());
     const float wait = float(level.engine->random.range(a.wait.lo, a.wait.hi));

@@ -72,7 +72,7 @@ void shootArrow(LevelScene& level) {
     CrossingHazardDef arrow;
     arrow.look.picture = arrowPicture();
     arrow.look.size = Size2{7, 77};
-    arrow.look.shape = HazardShape::box;
+    arrow.look.shape = HazardShape::Box;
     arrow.look.rotation = nocked->rotation;
     arrow.startX = kBowAt.x;
     arrow.startY = kBowAt.y;

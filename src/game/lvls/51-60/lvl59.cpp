@@ -31,9 +31,9 @@ TweenLeg leg(LegTarget x, LegTarget y, LegTarget rotation, float ms, std::vector
 void halberdDance(LevelScene& level) {
     eng::DisplayObject* halberd = level.object("displayImg");
     if (!halberd) return;
-    const LegAction stop{LegAction::Kind::stopEffects, 0};
-    auto once = [&level](const char* s) { return LegAction{LegAction::Kind::playSound, level.sound(s)}; };
-    auto loop = [&level](const char* s) { return LegAction{LegAction::Kind::loopEffect, level.sound(s)}; };
+    const LegAction stop{LegAction::Kind::StopEffects, 0};
+    auto once = [&level](const char* s) { return LegAction{LegAction::Kind::PlaySound, level.sound(s)}; };
+    auto loop = [&level](const char* s) { return LegAction{LegAction::Kind::LoopEffect, level.sound(s)}; };
     const LegTarget keep;
     std::vector<TweenLeg> route = {
         leg(200, 120, -60, 2000, {stop}),

@@ -19,7 +19,7 @@ constexpr float kTickMs = 100;
 void buildKnight(LevelScene& level) {
     const eng::ScreenMetrics& s = level.layout();
     BossFigureDef boss{
-        .body = BossBody::dynamicCircle,
+        .body = BossBody::DynamicCircle,
         .radius = 20,
         .tag = "",
         .start = {s.viewRight - 50, s.originY + 50},

@@ -18,7 +18,7 @@ LevelDef academicPuzzleLevel(int n, const char* title, eng::Vec2 heroStart, eng:
 void freePlay(LevelDef& def, bool keepPathBody) {
     def.pathRule = false;
     def.screenWalls = true;
-    if (!keepPathBody) def.pathPieces.front().body = PathBody::none;
+    if (!keepPathBody) def.pathPieces.front().body = PathBody::None;
 }
 
 eng::DisplayObject* puzzlePicture(LevelScene& level, const char* file, Size2 size, eng::Vec2 at) {

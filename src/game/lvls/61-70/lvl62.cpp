@@ -59,7 +59,7 @@ void pressLever(LevelScene& level, int n) {
 
 LevelDef academicLevel62() {
     LevelDef def = academicPuzzleLevel(62, "Level 62: Perplexing Patterns", {59, 210}, {155, 408}, {160, 290}, 0.5f);
-    def.dispatchForm = DispatchForm::pathFirst;
+    def.dispatchForm = DispatchForm::PathFirst;
     def.onBuild.belowPath += [](LevelScene& level) { puzzlePicture(level, "p62.png", {320, 480}, {160, 290}); };
     def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {157, 423});
@@ -70,8 +70,8 @@ LevelDef academicLevel62() {
     for (int k = 1; k <= 5; ++k) {
         ContactBranch b{
             .object = puzzleLeverName(k),
-            .phase = BranchPhase::beganOnly,
-            .place = BranchPlace::afterDispatch,
+            .phase = BranchPhase::BeganOnly,
+            .place = BranchPlace::AfterDispatch,
             .action = [k](LevelScene& level, const eng::CollisionEvent&) { pressLever(level, k); },
         };
         def.contactBranches.push_back(b);

@@ -23,7 +23,7 @@ TripPointDef mark(int k) {
         .position = kMarks[k - 1],
         .radius = 5,
         .tag = "sensor" + std::to_string(k),
-        .place = BranchPlace::beforeObjectKills,
+        .place = BranchPlace::BeforeObjectKills,
         .once = false,
     };
     return def;

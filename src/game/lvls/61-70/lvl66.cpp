@@ -67,7 +67,7 @@ void hand(LevelScene& level, const char* name, float length) {
 
 LevelDef academicLevel66() {
     LevelDef def = academicPuzzleLevel(66, "Level 66: Strenuous Solution", {129, 240}, {129, 390}, {72, 266}, 0.5f);
-    def.dispatchForm = DispatchForm::pathFirst;
+    def.dispatchForm = DispatchForm::PathFirst;
     def.onBuild.belowGoal += [](LevelScene& level) {
         coverBox(level, {129, 406});
         puzzlePicture(level, "p4.png", {82, 164}, {234, 128});
@@ -83,7 +83,7 @@ LevelDef academicLevel66() {
                 turnKnob(level, level.object(k.knob.keepAs), k.dir);
                 stepHand(level, k.large, k.dir);
             },
-            BranchPlace::afterObjectKills));
+            BranchPlace::AfterObjectKills));
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

@@ -45,7 +45,7 @@ LevelDef academicLevel67() {
     LevelDef def = academicPuzzleLevel(67, "Level 67: Flummoxing Figures", {177, 230}, {0, 0}, {160, 240}, 0.5f);
     def.flowerPosition.reset();
     def.goalObject = "realFlower";
-    def.dispatchForm = DispatchForm::pathFirst;
+    def.dispatchForm = DispatchForm::PathFirst;
     def.onBuild.belowGoal += buildFlowers;
     def.leaveCleanup.will.allTweens = true;
     return def;

@@ -156,7 +156,7 @@ void buildTrap(LevelScene& level) {
     heroLever->myName = "switchB";
 
     BossFigureDef boss{
-        .body = BossBody::dynamicCircle,
+        .body = BossBody::DynamicCircle,
         .radius = 30,
         .gravityScale = 0,
         .tag = "evilWobi",
@@ -178,7 +178,7 @@ LevelDef academicLevel70() {
     def.heroStart = {160, 430};
     def.flowerPosition = eng::Vec2{55, 20};
     def.onBuild.betweenGoalAndHero += buildTrap;
-    ContactBranch pull{.tag = "switchB", .place = BranchPlace::afterObjectKills};
+    ContactBranch pull{.tag = "switchB", .place = BranchPlace::AfterObjectKills};
     pull.when = [](LevelScene& level) { return !level.local<LidTrap>().pulled; };
     pull.action = [](LevelScene& level, const eng::CollisionEvent&) { pullLever(level); };
     def.contactBranches = {pull};

@@ -34,7 +34,7 @@ LevelDef fireLevel77() {
     };
     def.contactBranches.push_back(leverBranch(
         lever(), [](LevelScene& level, const eng::CollisionEvent&) { pullSwitch(level, gate()); },
-        BranchPhase::beganOnly));
+        BranchPhase::BeganOnly));
     def.leaveCleanup.will.allTweens = true;
     return def;
 }

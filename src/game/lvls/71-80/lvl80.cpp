@@ -30,14 +30,14 @@ constexpr int kSpearMiss = 150;
 constexpr float kFadeMs = 8000, kDriftMs = 5000;
 
 TripPointDef trap() {
-    TripPointDef t{.position = {50, 200}, .radius = 50, .tag = "sensor1", .phase = BranchPhase::beganOnly};
+    TripPointDef t{.position = {50, 200}, .radius = 50, .tag = "sensor1", .phase = BranchPhase::BeganOnly};
     return t;
 }
 
 void buildKing(LevelScene& level) {
     BossFigureDef king{
         .size = {80, 80},
-        .body = BossBody::staticCircle,
+        .body = BossBody::StaticCircle,
         .radius = 40,
         .start = kBossStart,
         .hatPicture = "Images/lvlImages/bar/Fire/hat.png",
@@ -50,7 +50,7 @@ void buildKing(LevelScene& level) {
         .picture = kBoulder,
         .size = Size2{95, 75},
         .position = {55, -100},
-        .shape = HazardShape::circle,
+        .shape = HazardShape::Circle,
         .radius = 40,
     };
     boulder.keepAs = "boulder";

@@ -64,13 +64,13 @@ LevelDef bossArena(int levelNumber, BossLineage lineage, int nextMusicIndex, std
         .nextMusicIndex = nextMusicIndex,
     };
 
-    PathPiece piece{.body = PathBody::frame, .frameVertices = std::move(frame)};
+    PathPiece piece{.body = PathBody::Frame, .frameVertices = std::move(frame)};
     def.pathPieces = {piece};
 
     if (lineage == BossLineage::A) {
         def.pathRule = false;
-        def.hudExitKind = HudExitKind::bossCleanup;
-        def.swipeGuard = SwipeGuard::wholeHandler;
+        def.hudExitKind = HudExitKind::BossCleanup;
+        def.swipeGuard = SwipeGuard::WholeHandler;
     } else {
         def.pathRule = true;
         def.heroSpinTag = "killme";
@@ -92,8 +92,8 @@ void evilTwinBoss(LevelScene& level, const BossFigureDef& def) {
     boss->y = def.start.y;
 
     eng::BodyDef bd;
-    bool traced = def.body == BossBody::dynamicTraced || def.body == BossBody::staticTraced;
-    bool dynamic = def.body == BossBody::dynamicTraced || def.body == BossBody::dynamicCircle;
+    bool traced = def.body == BossBody::DynamicTraced || def.body == BossBody::StaticTraced;
+    bool dynamic = def.body == BossBody::DynamicTraced || def.body == BossBody::DynamicCircle;
     bd.type = dynamic ? eng::BodyType::Dynamic : eng::BodyType::Static;
     if (traced) {
         std::string source = def.traceFrom.empty() ? def.picture : def.traceFrom;

@@ -14,7 +14,7 @@ namespace game {
 
 // The two sets of core variants the boss levels take.
 enum class BossLineage {
-    A,  // core HUD exit replaced by bossCleanup, whole-handler swipe guard, no path rule
+    A,  // core HUD exit replaced by BossCleanup, whole-handler swipe guard, no path rule
     B,  // the core's HUD exit and swipe guard, the path rule on, the hero spin tagged
 };
 
@@ -33,12 +33,12 @@ struct ArenaCorners {
 };
 ArenaCorners arenaCorners(const eng::ScreenMetrics& s);
 
-enum class BossBody { dynamicTraced, staticTraced, dynamicCircle, staticCircle };
+enum class BossBody { DynamicTraced, StaticTraced, DynamicCircle, StaticCircle };
 
 struct BossFigureDef {
     std::string picture = "Images/evilWobi.png";
     Size2 size{55, 55};
-    BossBody body = BossBody::dynamicTraced;
+    BossBody body = BossBody::DynamicTraced;
     std::string traceFrom;  // traced: "" = its own picture
     float radius = 0;       // circle bodies
     float gravityScale = 1;

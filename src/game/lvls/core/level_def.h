@@ -62,10 +62,10 @@ struct InstructionHint {
 };
 
 enum class PathBody {
-    traced,  // static body traced from an outline image
-    box,     // static body of the picture's own rectangle
-    none,    // picture only
-    frame,   // the lethal boss frame: an open chain, tag "object"
+    Traced,  // static body traced from an outline image
+    Box,     // static body of the picture's own rectangle
+    None,    // picture only
+    Frame,   // the lethal boss frame: an open chain, tag "object"
 };
 
 // One entry of pathPieces.
@@ -73,7 +73,7 @@ struct PathPiece {
     std::string picture;                 // "" = lvlImage[levelNumber], natural size
     std::optional<eng::Vec2> position;   // default (centerX, centerY)
     std::optional<float> alpha;          // default 1 (the frame: 0.3)
-    PathBody body = PathBody::traced;
+    PathBody body = PathBody::Traced;
     std::string traceImage;              // traced: "" = lvlUnder[levelNumber]
     std::optional<bool> sensor;          // default: true for traced and box
     // Name the level keeps the piece under (LevelScene::object). The first
@@ -87,20 +87,20 @@ struct PathPiece {
 // and bottom of the content area; the ends are not joined.
 std::vector<eng::Vec2> standardFrameVertices();
 
-enum class HudExitKind { leaveAndRemove, leaveOnly, bossCleanup };
-enum class SwipeGuard { beganOnly, wholeHandler };
+enum class HudExitKind { LeaveAndRemove, LeaveOnly, BossCleanup };
+enum class SwipeGuard { BeganOnly, WholeHandler };
 
 // Where a level's branch sits in the hero's collision dispatch.
-enum class BranchPlace { beforeObjectKills, afterObjectKills, afterDispatch };
+enum class BranchPlace { BeforeObjectKills, AfterObjectKills, AfterDispatch };
 // Which events of a contact a branch claims.
-enum class BranchPhase { both, beganOnly };
+enum class BranchPhase { Both, BeganOnly };
 
 struct ContactBranch {
     // Match by tag, or by the name under which the level keeps the object.
     std::string tag;
     std::string object;
-    BranchPhase phase = BranchPhase::both;
-    BranchPlace place = BranchPlace::beforeObjectKills;
+    BranchPhase phase = BranchPhase::Both;
+    BranchPlace place = BranchPlace::BeforeObjectKills;
     // Optional level flag: the branch matches only while it holds.
     std::function<bool(LevelScene&)> when;
     LevelCollisionHook action;
@@ -108,8 +108,8 @@ struct ContactBranch {
 
 // The order of the hero's dispatch after the goal test.
 enum class DispatchForm {
-    standard,   // branches, objectKills, branches, pathContact
-    pathFirst,  // pathContact first, then the branches and objectKills on the same event
+    Standard,   // branches, objectKills, branches, pathContact
+    PathFirst,  // pathContact first, then the branches and objectKills on the same event
 };
 
 // Objects of the level with a collision listener of their own, listening
@@ -184,15 +184,15 @@ struct LevelDef {
     // Core variants.
     bool objectKillsOn = true;
     bool deathClearsGameOn = true;
-    HudExitKind hudExitKind = HudExitKind::leaveAndRemove;
-    SwipeGuard swipeGuard = SwipeGuard::beganOnly;
+    HudExitKind hudExitKind = HudExitKind::LeaveAndRemove;
+    SwipeGuard swipeGuard = SwipeGuard::BeganOnly;
     std::string heroSpinTag;  // "" = none
     bool floatingHud = false;
     bool isBoss = false;
     std::optional<int> nextMusicIndex;
     std::string winTarget = "winning";
     std::vector<CollisionListener> extraCollisionListeners;
-    DispatchForm dispatchForm = DispatchForm::standard;
+    DispatchForm dispatchForm = DispatchForm::Standard;
 
     // Hooks.
     BuildHooks onBuild;

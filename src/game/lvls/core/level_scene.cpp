@@ -95,7 +95,7 @@ void LevelScene::startPhysicsPaused() {
 void LevelScene::create() {
     MyVars& mv = myVars();
     ownId_ = id.empty() ? levelSceneId(def_.levelNumber) : id;
-    outcome_ = Outcome::building;
+    outcome_ = Outcome::Building;
     mv.gameOn = false;
 
     for (const std::string& path : def_.ownSounds)
@@ -138,7 +138,7 @@ void LevelScene::create() {
         if (*alive) inContext([this] { startLevel(); });
         return true;
     };
-    setOutcome(Outcome::ready);
+    setOutcome(Outcome::Ready);
     if (!missing_.empty()) becomeStandIn();
 }
 
@@ -151,9 +151,9 @@ bool LevelScene::requireOutline(const std::string& source, int coarseness, const
 }
 
 void LevelScene::cannotPlay(const std::string& what) {
-    if (outcome_ == Outcome::unplayable) return;
+    if (outcome_ == Outcome::Unplayable) return;
     missing_ += (missing_.empty() ? "" : "; ") + what;
-    if (outcome_ != Outcome::building) becomeStandIn();
+    if (outcome_ != Outcome::Building) becomeStandIn();
 }
 
 std::string LevelScene::unplayableLine() const {
@@ -175,7 +175,7 @@ void LevelScene::becomeStandIn() {
         if (o) o->removeSelf();
     // The level's own objects stay (its hooks may hold them), covered.
     drawStandIn(*engine, view, line);
-    setOutcome(Outcome::unplayable);
+    setOutcome(Outcome::Unplayable);
     if (shown_) standInBack_ = standInReturn(*engine);
 }
 
@@ -220,11 +220,11 @@ void LevelScene::buildPathPiece(const PathPiece& piece, bool first) {
     eng::Vec2 pos = piece.position.value_or(eng::Vec2{s.centerX, s.centerY});
     img->x = pos.x;
     img->y = pos.y;
-    img->alpha = piece.alpha.value_or(piece.body == PathBody::frame ? 0.3f : 1.0f);
+    img->alpha = piece.alpha.value_or(piece.body == PathBody::Frame ? 0.3f : 1.0f);
 
     eng::Physics& physics = engine->physics;
     switch (piece.body) {
-        case PathBody::traced: {
+        case PathBody::Traced: {
             std::string source = piece.traceImage.empty() ? mv.lvlUnder[n] : piece.traceImage;
             if (!requireOutline(source, def_.traceCoarseness, "path")) break;
             eng::BodyDef bd;
@@ -233,7 +233,7 @@ void LevelScene::buildPathPiece(const PathPiece& piece, bool first) {
             if (piece.sensor.value_or(true)) img->body->setSensor(true);
             break;
         }
-        case PathBody::box: {
+        case PathBody::Box: {
             if (img->width() <= 0 || img->height() <= 0) {
                 cannotPlay("no path picture " + picture + " to size the path by");
                 break;
@@ -242,7 +242,7 @@ void LevelScene::buildPathPiece(const PathPiece& piece, bool first) {
             if (piece.sensor.value_or(true)) img->body->setSensor(true);
             break;
         }
-        case PathBody::frame: {
+        case PathBody::Frame: {
             img->myName = "object";
             eng::BodyDef bd;
             bd.shape = eng::shape::Chain{piece.frameVertices.empty() ? standardFrameVertices()
@@ -251,7 +251,7 @@ void LevelScene::buildPathPiece(const PathPiece& piece, bool first) {
             if (piece.sensor.value_or(false)) img->body->setSensor(true);
             break;
         }
-        case PathBody::none: break;
+        case PathBody::None: break;
     }
     if (first) levelGlobals().levelImage = img;
     pieces_.emplace_back(img);
@@ -351,7 +351,7 @@ void LevelScene::buildHud(eng::Group* parent) {
 // --- Lifecycle -------------------------------------------------------------------
 
 void LevelScene::show(eng::Phase phase) {
-    if (outcome_ == Outcome::unplayable) {
+    if (outcome_ == Outcome::Unplayable) {
         if (phase == eng::Phase::Did) {
             shown_ = true;
             standInBack_ = standInReturn(*engine);
@@ -422,13 +422,13 @@ void LevelScene::hide(eng::Phase phase) {
         engine->physics.pause();
         runCleanup(def_.leaveCleanup.will);
         left_ = true;
-        if (!ended_) setOutcome(Outcome::left);
+        if (!ended_) setOutcome(Outcome::Left);
         return;
     }
     engine->scenes.removeScene(ownId_);
     runCleanup(def_.leaveCleanup.did);
     // After the last level's win the closing scene owns channel 1.
-    if (def_.isBoss && !(outcome_ == Outcome::won && def_.endsGame())) restartMusic();
+    if (def_.isBoss && !(outcome_ == Outcome::Won && def_.endsGame())) restartMusic();
 }
 
 void LevelScene::runCleanup(const CleanupStep& step) {
@@ -451,7 +451,7 @@ void LevelScene::startLevel() {
     card->onTap = nullptr;
     myVars().gameOn = true;
     engine->physics.resume();
-    setOutcome(Outcome::playing);
+    setOutcome(Outcome::Playing);
 
     eng::TweenProps fade;
     fade.alpha = 0;
@@ -478,11 +478,11 @@ void LevelScene::onHudButton(const std::string& buttonId) {
     g.goHere = buttonId;
     if (!engine->scenes.gotoScene(g.goHere, crossFade(kLevelExitFade))) return;
     left_ = true;
-    if (!ended_) setOutcome(Outcome::left);
+    if (!ended_) setOutcome(Outcome::Left);
     switch (def_.hudExitKind) {
-        case HudExitKind::leaveAndRemove: engine->scenes.removeScene(ownId_); break;
-        case HudExitKind::leaveOnly: break;
-        case HudExitKind::bossCleanup:
+        case HudExitKind::LeaveAndRemove: engine->scenes.removeScene(ownId_); break;
+        case HudExitKind::LeaveOnly: break;
+        case HudExitKind::BossCleanup:
             engine->timers.cancel(&g.myTimer);
             setCollisionListeners(false);
             engine->tweens.cancelScene(ownId_);
@@ -497,7 +497,7 @@ void LevelScene::onHudButton(const std::string& buttonId) {
 
 void LevelScene::swipe(const eng::TouchEvent& event) {
     MyVars& mv = myVars();
-    if (def_.swipeGuard == SwipeGuard::wholeHandler && !mv.gameOn) return;
+    if (def_.swipeGuard == SwipeGuard::WholeHandler && !mv.gameOn) return;
     if (event.phase == eng::TouchPhase::Began) {
         if (!mv.gameOn) return;
         swipe_.isSwiping = true;
@@ -523,7 +523,7 @@ bool LevelScene::branchMatches(const ContactBranch& b, const eng::CollisionEvent
     bool byTag = !b.tag.empty() && ev.other->myName == b.tag;
     bool byObject = !b.object.empty() && ev.other == keptOrNull(b.object);
     if (!byTag && !byObject) return false;
-    if (b.phase == BranchPhase::beganOnly && ev.phase != eng::CollisionPhase::Began) return false;
+    if (b.phase == BranchPhase::BeganOnly && ev.phase != eng::CollisionPhase::Began) return false;
     if (b.when && !b.when(*this)) return false;
     return true;
 }
@@ -556,18 +556,18 @@ void LevelScene::onHeroCollision(const eng::CollisionEvent& ev) {
         levelComplete();
         return;
     }
-    if (def_.dispatchForm == DispatchForm::pathFirst) {
+    if (def_.dispatchForm == DispatchForm::PathFirst) {
         if (def_.pathRule) pathContact(ev);
-        bool claimed = runBranches(BranchPlace::beforeObjectKills, ev, true);
+        bool claimed = runBranches(BranchPlace::BeforeObjectKills, ev, true);
         if (!claimed && def_.objectKillsOn) claimed = objectKills(ev);
-        if (!claimed) runBranches(BranchPlace::afterObjectKills, ev, true);
+        if (!claimed) runBranches(BranchPlace::AfterObjectKills, ev, true);
     } else {
-        bool claimed = runBranches(BranchPlace::beforeObjectKills, ev, true);
+        bool claimed = runBranches(BranchPlace::BeforeObjectKills, ev, true);
         if (!claimed && def_.objectKillsOn) claimed = objectKills(ev);
-        if (!claimed) claimed = runBranches(BranchPlace::afterObjectKills, ev, true);
+        if (!claimed) claimed = runBranches(BranchPlace::AfterObjectKills, ev, true);
         if (!claimed && def_.pathRule) pathContact(ev);
     }
-    runBranches(BranchPlace::afterDispatch, ev, false);
+    runBranches(BranchPlace::AfterDispatch, ev, false);
 }
 
 void LevelScene::pathContact(const eng::CollisionEvent& ev) {
@@ -613,7 +613,7 @@ void LevelScene::heroDies() {
     MyVars& mv = myVars();
     if (!mv.gameOn || ended_) return;
     ended_ = true;
-    setOutcome(Outcome::died);
+    setOutcome(Outcome::Died);
     if (def_.deathClearsGameOn) mv.gameOn = false;
     engine->physics.pause();
     runHook(def_.onDeath);
@@ -636,7 +636,7 @@ void LevelScene::levelComplete() {
     MyVars& mv = myVars();
     if (!mv.gameOn || ended_) return;
     ended_ = true;
-    setOutcome(Outcome::won);
+    setOutcome(Outcome::Won);
     mv.gameOn = false;
     if (def_.winSequence) {
         def_.winSequence(*this);

@@ -21,7 +21,7 @@ namespace game {
 
 // How the current attempt stands (harness and tools read it). `unplayable`:
 // a body the rules need could not be made, the stand-in screen is shown.
-enum class Outcome { building, ready, playing, won, died, left, unplayable };
+enum class Outcome { Building, Ready, Playing, Won, Died, Left, Unplayable };
 
 class LevelScene : public eng::Scene {
 public:
@@ -181,7 +181,7 @@ private:
     // The attempt ended (win or death); gameOn alone may stay set.
     bool ended_ = false;
     bool left_ = false;
-    Outcome outcome_ = Outcome::building;
+    Outcome outcome_ = Outcome::Building;
     double outcomeMs_ = 0;
     std::vector<eng::TweenId> endingTweens_;
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-enum class SwipeDirection { none, left, right, up, down };
+enum class SwipeDirection { None, Left, Right, Up, Down };
 
 constexpr float swipeThreshold = 25;
 

@@ -10,7 +10,7 @@ void addCreepingWall(LevelDef& def, const CreepingWallDef& wall) {
     TripPointDef trip;
     trip.position = wall.trip;
     trip.tag = wall.tripTag;
-    trip.place = BranchPlace::beforeObjectKills;
+    trip.place = BranchPlace::BeforeObjectKills;
     trip.once = false;
     def.onBuild.belowGoal += [wall](LevelScene& level) {
         staticHazard(level, {.picture = wall.picture, .position = wall.start, .keepAs = wall.keepAs});

@@ -13,7 +13,7 @@ StaticHazardDef fireBarrier(const FireBarrierDef& def) {
     bar.playSprite = true;
     bar.position = def.position;
     bar.scale = def.scale;
-    bar.shape = HazardShape::polygon;
+    bar.shape = HazardShape::Polygon;
     bar.vertices = def.body;
     bar.keepAs = def.keepAs;
     return bar;

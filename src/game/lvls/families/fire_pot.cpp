@@ -25,7 +25,7 @@ eng::Sprite* buildFirePot(LevelScene& level, const FirePotDef& def) {
         .sequences = {eng::Sequence{"pilot", 1, 4, 200, 0}, eng::Sequence{"flame", 4, 16, 1200, 1}},
         .playSprite = true,
         .position = def.position,
-        .shape = HazardShape::box,
+        .shape = HazardShape::Box,
         .sensor = true,
         .active = false,
         .keepAs = def.keepAs,

@@ -17,7 +17,7 @@ void dropFireball(LevelScene& level, const FireballRainDef& def) {
         .sequences = {eng::Sequence{"fly", 1, 3, 100, 0}},
         .playSprite = true,
         .position = {float(e.random.range(10, 300)), -40},
-        .shape = HazardShape::circle,
+        .shape = HazardShape::Circle,
         .radius = kRadius,
     };
     if (def.randomScaleTenths) {

@@ -31,7 +31,7 @@ void turnKnob(LevelScene& level, eng::DisplayObject* knob, int dir, std::functio
 }
 
 ContactBranch knobBranch(const KnobDef& def, LevelCollisionHook step, BranchPlace place) {
-    ContactBranch b{.object = def.keepAs, .phase = BranchPhase::beganOnly, .place = place, .action = std::move(step)};
+    ContactBranch b{.object = def.keepAs, .phase = BranchPhase::BeganOnly, .place = place, .action = std::move(step)};
     return b;
 }
 

@@ -26,6 +26,6 @@ void turnKnob(LevelScene& level, eng::DisplayObject* knob, int dir, std::functio
 
 // The knob's branch: only a contact that begins steps it.
 ContactBranch knobBranch(const KnobDef& def, LevelCollisionHook step,
-                         BranchPlace place = BranchPlace::beforeObjectKills);
+                         BranchPlace place = BranchPlace::BeforeObjectKills);
 
 }  // namespace game

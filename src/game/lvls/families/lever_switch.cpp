@@ -48,7 +48,7 @@ ContactBranch leverBranch(const LeverSwitchDef& def, LevelCollisionHook action, 
     b.tag = def.tag;
     if (def.tag.empty()) b.object = def.keepAs;
     b.phase = phase;
-    b.place = BranchPlace::beforeObjectKills;
+    b.place = BranchPlace::BeforeObjectKills;
     b.action = std::move(action);
     return b;
 }

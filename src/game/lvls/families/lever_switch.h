@@ -39,7 +39,7 @@ LeverSwitch leverSwitch(LevelScene& level, const LeverSwitchDef& def, eng::Group
 // The lever's branch of the hero's dispatch, before objectKills. Matched by
 // the lever's tag, or (tag "") by the object kept under def.keepAs.
 ContactBranch leverBranch(const LeverSwitchDef& def, LevelCollisionHook action,
-                          BranchPhase phase = BranchPhase::both);
+                          BranchPhase phase = BranchPhase::Both);
 
 // The switch sound of the game, on any free channel.
 void playSwitchSound(LevelScene& level);

@@ -52,7 +52,7 @@ bool lightPatternHolds(LevelScene& level, const std::vector<int>& pattern) {
 }
 
 ContactBranch lampToggle(const LightGridDef& def) {
-    ContactBranch b{.tag = "light", .phase = BranchPhase::beganOnly, .place = BranchPlace::beforeObjectKills};
+    ContactBranch b{.tag = "light", .phase = BranchPhase::BeganOnly, .place = BranchPlace::BeforeObjectKills};
     b.action = [pattern = def.pattern](LevelScene& level, const eng::CollisionEvent& ev) {
         if (!ev.other) return;
         ev.other->isVisible = !ev.other->isVisible;

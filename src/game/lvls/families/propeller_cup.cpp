@@ -24,7 +24,7 @@ eng::DisplayObject* propellerCup(LevelScene& level, CupForm form) {
         .traceFrom = "Images/lvlImages/bar/Air/container.png",
         .keepAs = "cup",
     };
-    if (form == CupForm::lift) {
+    if (form == CupForm::Lift) {
         c.playSprite = true;
         c.position = kLiftAt;
         c.rotation = 180;
@@ -51,7 +51,7 @@ eng::DisplayObject* crossFloor(LevelScene& level, eng::Vec2 at, eng::Vec2 anchor
 }
 
 eng::DisplayObject* cupFloor(LevelScene& level, CupForm form) {
-    if (form == CupForm::lift) return crossFloor(level, kLiftAt, {0.5f, 0.5f}, 0, "crossFloor");
+    if (form == CupForm::Lift) return crossFloor(level, kLiftAt, {0.5f, 0.5f}, 0, "crossFloor");
     return crossFloor(level, {160, 240}, kOrbitFloorAnchor, kOrbitStart, "crossFloor");
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 class LevelScene;
 
-enum class CupForm { lift, orbit };
+enum class CupForm { Lift, Orbit };
 
 // The cup (kept as "cup") on top of the level's group. The lift's propeller
 // beats from the build; the orbit's waits for the level to start it.

@@ -12,7 +12,7 @@ TripPointDef pointOf(const FallingRockTrapDef& def) {
         .position = def.point,
         .radius = def.radius,
         .tag = def.tag,
-        .place = BranchPlace::beforeObjectKills,
+        .place = BranchPlace::BeforeObjectKills,
         .once = false,
     };
     return t;

@@ -3,7 +3,7 @@
 namespace game {
 
 PathPiece startPad(eng::Vec2 heroStart) {
-    PathPiece pad{.position = heroStart, .body = PathBody::box, .sensor = true};
+    PathPiece pad{.position = heroStart, .body = PathBody::Box, .sensor = true};
     return pad;
 }
 

@@ -22,16 +22,16 @@ eng::DisplayObject* makeLook(eng::Display& d, eng::Group* parent, const StaticHa
 
 eng::Shape shapeOf(LevelScene& level, const StaticHazardDef& def) {
     switch (def.shape) {
-        case HazardShape::traced: {
+        case HazardShape::Traced: {
             std::string source = !def.traceFrom.empty() ? def.traceFrom
                                  : def.sheet          ? def.sheet->path
                                                       : def.picture;
             level.requireOutline(source, kHazardCoarseness, "hazard");
             return eng::shape::Outline{source, kHazardCoarseness};
         }
-        case HazardShape::box: return eng::shape::OwnRect{};
-        case HazardShape::circle: return eng::shape::Circle{def.radius};
-        case HazardShape::polygon: return eng::shape::Polygon{def.vertices};
+        case HazardShape::Box: return eng::shape::OwnRect{};
+        case HazardShape::Circle: return eng::shape::Circle{def.radius};
+        case HazardShape::Polygon: return eng::shape::Polygon{def.vertices};
     }
     return eng::shape::OwnRect{};
 }

@@ -12,10 +12,10 @@
 namespace game {
 
 enum class HazardShape {
-    traced,   // outline of an image's opaque area (coarseness 2)
-    box,      // the object's own rectangle
-    circle,   // radius about the centre, whatever the scale
-    polygon,  // vertices about the centre, whatever the scale
+    Traced,   // outline of an image's opaque area (coarseness 2)
+    Box,      // the object's own rectangle
+    Circle,   // radius about the centre, whatever the scale
+    Polygon,  // vertices about the centre, whatever the scale
 };
 
 struct StaticHazardDef {
@@ -32,7 +32,7 @@ struct StaticHazardDef {
     float rotation = 0;
     eng::Vec2 scale{1, 1};
 
-    HazardShape shape = HazardShape::traced;
+    HazardShape shape = HazardShape::Traced;
     std::string traceFrom;  // traced: "" = its own picture (a sprite: its sheet file)
     float radius = 0;
     std::vector<eng::Vec2> vertices;

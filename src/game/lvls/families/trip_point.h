@@ -14,8 +14,8 @@ struct TripPointDef {
     float radius = 20;
     std::string tag;
     std::string keepAs;  // "" = the tag
-    BranchPlace place = BranchPlace::afterObjectKills;
-    BranchPhase phase = BranchPhase::both;
+    BranchPlace place = BranchPlace::AfterObjectKills;
+    BranchPhase phase = BranchPhase::Both;
     // Once: the point is removed (picture and body) at its first event, so
     // its action runs exactly once; standing: it runs on every event.
     bool once = true;

@@ -4,7 +4,7 @@ namespace game {
 
 LegTarget LegTarget::randomIn(int lo, int hi) {
     LegTarget t;
-    t.kind = Kind::random;
+    t.kind = Kind::Random;
     t.lo = lo;
     t.hi = hi;
     return t;
@@ -12,7 +12,7 @@ LegTarget LegTarget::randomIn(int lo, int hi) {
 
 LegTarget LegTarget::follow(eng::DisplayObject* obj, Axis axis, float offset) {
     LegTarget t;
-    t.kind = Kind::follow;
+    t.kind = Kind::Follow;
     t.followed = obj;
     t.axis = axis;
     t.value = offset;
@@ -35,14 +35,14 @@ namespace {
 
 std::optional<float> resolve(const LegTarget& t, eng::Random& rnd) {
     switch (t.kind) {
-        case LegTarget::Kind::none: return std::nullopt;
-        case LegTarget::Kind::fixed: return t.value;
-        case LegTarget::Kind::random: return static_cast<float>(rnd.range(t.lo, t.hi));
-        case LegTarget::Kind::follow: {
+        case LegTarget::Kind::None: return std::nullopt;
+        case LegTarget::Kind::Fixed: return t.value;
+        case LegTarget::Kind::Random: return static_cast<float>(rnd.range(t.lo, t.hi));
+        case LegTarget::Kind::Follow: {
             eng::DisplayObject* o = t.followed.get();
             if (!o) return std::nullopt;
-            float base = t.axis == LegTarget::Axis::x   ? o->x
-                         : t.axis == LegTarget::Axis::y ? o->y
+            float base = t.axis == LegTarget::Axis::X   ? o->x
+                         : t.axis == LegTarget::Axis::Y ? o->y
                                                         : o->rotation;
             return base + t.value;
         }
@@ -59,9 +59,9 @@ void runActions(eng::Engine& e, const std::vector<LegAction>& actions) {
     if (!e.audio) return;
     for (const LegAction& a : actions) {
         switch (a.kind) {
-            case LegAction::Kind::playSound: e.audio->play(a.sound); break;
-            case LegAction::Kind::stopEffects: e.audio->stop(eng::Audio::kEffectChannel); break;
-            case LegAction::Kind::loopEffect:
+            case LegAction::Kind::PlaySound: e.audio->play(a.sound); break;
+            case LegAction::Kind::StopEffects: e.audio->stop(eng::Audio::kEffectChannel); break;
+            case LegAction::Kind::LoopEffect:
                 e.audio->play(a.sound, {eng::Audio::kEffectChannel, -1, 0});
                 break;
         }

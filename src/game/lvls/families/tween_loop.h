@@ -15,19 +15,19 @@ namespace game {
 
 // The value one property moves to, worked out when the leg is issued.
 struct LegTarget {
-    enum class Kind { none, fixed, random, follow };
-    Kind kind = Kind::none;
+    enum class Kind { None, Fixed, Random, Follow };
+    Kind kind = Kind::None;
     float value = 0;       // fixed; follow: the offset
     int lo = 0, hi = 0;    // random: a whole number in [lo, hi]
     eng::Handle<eng::DisplayObject> followed;
-    enum class Axis { x, y, rotation } axis = Axis::x;
+    enum class Axis { X, Y, Rotation } axis = Axis::X;
 
     LegTarget() = default;
-    LegTarget(float v) : kind(Kind::fixed), value(v) {}
+    LegTarget(float v) : kind(Kind::Fixed), value(v) {}
     static LegTarget randomIn(int lo, int hi);
     // Another object's current x, y or rotation plus an offset.
     static LegTarget follow(eng::DisplayObject* obj, Axis axis, float offset);
-    bool set() const { return kind != Kind::none; }
+    bool set() const { return kind != Kind::None; }
 };
 
 struct LegTargets {
@@ -41,8 +41,8 @@ struct LegCompanion {
 
 // Done when the leg is issued, before its delay.
 struct LegAction {
-    enum class Kind { playSound, stopEffects, loopEffect };
-    Kind kind = Kind::playSound;
+    enum class Kind { PlaySound, StopEffects, LoopEffect };
+    Kind kind = Kind::PlaySound;
     eng::SoundId sound = 0;
 };
 
