@@ -611,7 +611,29 @@ struct Renderer::Impl {
                 return;
             }
         }
+        if (shortcuts && (m.b != 0 || m.c != 0) && turnedCopy(p, m, lx, ly, lw, lh, col)) return;
         quad(m, lx, ly, lw, lh, p.tex, 0, 0, 1, 1, col);
+    }
+
+    // A turned picture without skew, drawn from its copy at its drawn size
+    // by the renderer's own turning copy (which blends in one fast pass),
+    // rather than as two smoothed, blended triangles.
+    bool turnedCopy(Picture& p, const Affine& m, float lx, float ly, float lw, float lh, SDL_Color col) {
+        const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+        if (sx <= 0 || sy <= 0 || std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy) return false;
+        const bool mirrored = m.a * m.d - m.b * m.c < 0;
+        VariantKey key{&p, int(std::lround(lw * sx)), int(std::lround(lh * sy)), SDL_FLIP_NONE, col.a};
+        Picture* v = variant(key);
+        if (!v) return false;
+        const bool baked = v != &p;
+        float cx, cy;
+        m.apply(lx + lw / 2, ly + lh / 2, cx, cy);
+        SDL_FRect dst{cx - float(key.w) / 2, cy - float(key.h) / 2, float(key.w), float(key.h)};
+        const double degrees = std::atan2(m.b, m.a) * 180.0 / M_PI;
+        SDL_SetTextureAlphaMod(v->tex, baked ? 255 : col.a);
+        SDL_RenderCopyExF(ren, v->tex, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureAlphaMod(v->tex, 255);
+        return true;
     }
 
     // A still, upright picture as its scaled copy would be drawn: the key,
