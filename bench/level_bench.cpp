@@ -226,7 +226,7 @@ void BM_LevelChurnPeakMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(16)->Arg(50)->Arg(80)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelFrameRendered)->Arg(1)->Arg(16)->Arg(50)->Arg(80)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameRendered)->Arg(1)->Arg(16)->Arg(50)->Arg(80)->Arg(36)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelBuildCold)->Arg(1)->Arg(16)->Arg(50)->Arg(80)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllLevelsBuildCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllLevelsFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
 #include "physics.h"
 
-#include <SDL_image.h>
-
 #include <SDL.h>
+#include <SDL_image.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>

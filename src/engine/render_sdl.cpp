@@ -91,6 +91,19 @@ struct VariantKey {
     }
 };
 
+// Still pictures drawn one over another onto an opaque one (a background,
+// its overlay, the path) are merged into one opaque copy: one texel copied
+// per pixel instead of a blend per layer.
+struct MergedLayer {
+    VariantKey key;
+    int dx = 0, dy = 0;  // from the opaque base's corner
+    bool operator<(const MergedLayer& o) const {
+        if (key < o.key) return true;
+        if (o.key < key) return false;
+        return std::tie(dx, dy) < std::tie(o.dx, o.dy);
+    }
+};
+
 // The pixel format of every texture and of the headless screen: the one the
 // software renderer has its fast copies and blends for.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -116,6 +129,7 @@ struct Renderer::Impl {
     std::map<SheetKey, std::vector<Picture>> sheets;  // frames in sheet order
     std::map<VariantKey, Picture> variants;
     std::map<VariantKey, long> variantAsks;  // sizes asked for, by last draw
+    std::map<std::vector<MergedLayer>, Picture> merged;
     size_t textureBytes = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::map<TextKey, CachedText> texts;
@@ -150,6 +164,8 @@ struct Renderer::Impl {
         for (auto& [k, p] : variants) SDL_DestroyTexture(p.tex);
         variants.clear();
         variantAsks.clear();
+        for (auto& [k, p] : merged) SDL_DestroyTexture(p.tex);
+        merged.clear();
         textureBytes = 0;
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
         texts.clear();
@@ -289,6 +305,13 @@ struct Renderer::Impl {
             int kind;  // 0 variant, 1 picture, 2 sheet
             const void* key;
         };
+        for (auto it = merged.begin(); it != merged.end() && textureBytes > kTextureBudgetBytes;)
+            if (it->second.lastUsed < drawCount) {
+                release(it->second);
+                it = merged.erase(it);
+            } else {
+                ++it;
+            }
         std::vector<Old> old;
         for (auto& [k, p] : variants)
             if (p.lastUsed < drawCount) old.push_back({p.lastUsed, 0, &k});
@@ -335,6 +358,16 @@ struct Renderer::Impl {
             }
         }
         std::erase_if(variantAsks, [&](const auto& a) { return a.first.base == base; });
+        for (auto it = merged.begin(); it != merged.end();) {
+            bool uses = false;
+            for (const MergedLayer& l : it->first) uses = uses || l.key.base == base;
+            if (uses) {
+                release(it->second);
+                it = merged.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     TTF_Font* font(int size, bool bold) {
@@ -516,7 +549,8 @@ struct Renderer::Impl {
                     break;
                 }
                 if (g.clip) pushClip(m, g);
-                for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, a);
+                for (size_t i = 0; i < g.numChildren();)
+                    if (!drawMergedLayers(d, g, i, m, a)) drawObject(d, *g.child(i++), m, a);
                 if (g.clip) popClip();
                 break;
             }
@@ -577,7 +611,125 @@ struct Renderer::Impl {
                 return;
             }
         }
+        if (shortcuts && (m.b != 0 || m.c != 0) && turnedCopy(p, m, lx, ly, lw, lh, col)) return;
         quad(m, lx, ly, lw, lh, p.tex, 0, 0, 1, 1, col);
+    }
+
+    // A turned picture without skew, drawn from its copy at its drawn size
+    // by the renderer's own turning copy (which blends in one fast pass),
+    // rather than as two smoothed, blended triangles.
+    bool turnedCopy(Picture& p, const Affine& m, float lx, float ly, float lw, float lh, SDL_Color col) {
+        const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+        if (sx <= 0 || sy <= 0 || std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy) return false;
+        const bool mirrored = m.a * m.d - m.b * m.c < 0;
+        VariantKey key{&p, int(std::lround(lw * sx)), int(std::lround(lh * sy)), SDL_FLIP_NONE, col.a};
+        Picture* v = variant(key);
+        if (!v) return false;
+        const bool baked = v != &p;
+        float cx, cy;
+        m.apply(lx + lw / 2, ly + lh / 2, cx, cy);
+        SDL_FRect dst{cx - float(key.w) / 2, cy - float(key.h) / 2, float(key.w), float(key.h)};
+        const double degrees = std::atan2(m.b, m.a) * 180.0 / M_PI;
+        SDL_SetTextureAlphaMod(v->tex, baked ? 255 : col.a);
+        SDL_RenderCopyExF(ren, v->tex, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureAlphaMod(v->tex, 255);
+        return true;
+    }
+
+    // A still, upright picture as its scaled copy would be drawn: the key,
+    // the copy and its screen corner; false if it isn't one (yet).
+    bool stillCopy(Display& d, DisplayObject& o, const Affine& parentM, float parentAlpha, VariantKey& key,
+                   Picture*& copy, int& x, int& y) {
+        if (o.kind() != ObjectKind::Image || !o.isVisible) return false;
+        const float a = parentAlpha * o.alpha;
+        Picture* p = a > 0 ? picture(d, static_cast<Image&>(o).path()) : nullptr;
+        const Affine m = parentM * o.localTransform();
+        if (!p || m.b != 0 || m.c != 0) return false;
+        float x0, y0, x1, y1;
+        m.apply(0, 0, x0, y0);
+        m.apply(o.width(), o.height(), x1, y1);
+        key = {p, int(std::fabs(x1 - x0)), int(std::fabs(y1 - y0)),
+               (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0), toColor({1, 1, 1, 1}, a).a};
+        copy = variant(key);
+        // Corners as the copy is placed when drawn alone (truncated).
+        x = int(std::min(x0, x1)), y = int(std::min(y0, y1));
+        return copy != nullptr;
+    }
+
+    // From child i on: an opaque still picture with still pictures drawn
+    // over it that lie within it, merged into one copy; advances i past
+    // them. False (i unchanged) if there is nothing to merge.
+    bool drawMergedLayers(Display& d, Group& g, size_t& i, const Affine& m, float a) {
+        if (!shortcuts) return false;
+        VariantKey baseKey;
+        Picture* base = nullptr;
+        int bx, by;
+        if (!stillCopy(d, *g.child(i), m, a, baseKey, base, bx, by) || !base->opaque || baseKey.alpha != 255)
+            return false;
+        std::vector<MergedLayer> run{{baseKey, 0, 0}};
+        std::vector<Picture*> copies{base};
+        size_t j = i + 1;
+        for (; j < g.numChildren(); ++j) {
+            DisplayObject& c = *g.child(j);
+            if (!c.isVisible || c.alpha * a <= 0) {
+                if (c.kind() == ObjectKind::Group || c.kind() == ObjectKind::Control) break;  // may fade in
+                continue;  // draws nothing
+            }
+            VariantKey k;
+            Picture* copy = nullptr;
+            int x, y;
+            if (!stillCopy(d, c, m, a, k, copy, x, y)) break;
+            if (x < bx || y < by || x + k.w > bx + baseKey.w || y + k.h > by + baseKey.h) break;
+            run.push_back({k, x - bx, y - by});
+            copies.push_back(copy);
+        }
+        if (run.size() < 2) return false;
+        auto it = merged.find(run);
+        if (it == merged.end()) it = merged.emplace(run, mergeCopies(run, copies)).first;
+        if (!it->second.tex) return false;
+        it->second.lastUsed = drawCount;
+        SDL_Rect dst{bx, by, baseKey.w, baseKey.h};
+        SDL_SetTextureBlendMode(it->second.tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(ren, it->second.tex, nullptr, &dst);
+        i = j;
+        return true;
+    }
+
+    Picture mergeCopies(const std::vector<MergedLayer>& run, const std::vector<Picture*>& copies) {
+        Picture out;
+        const int w = run[0].key.w, h = run[0].key.h;
+        out.box = {0, 0, w, h};
+        out.opaque = true;
+        out.lastUsed = drawCount;
+        SDL_Texture* layer = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer) return out;
+        SDL_Texture* prevTarget = SDL_GetRenderTarget(ren);
+        SDL_SetRenderTarget(ren, layer);
+        SDL_RenderSetClipRect(ren, nullptr);
+        for (size_t k = 0; k < run.size(); ++k) {
+            SDL_Texture* t = copies[k]->tex;
+            const bool baked = copies[k] != run[k].key.base;
+            SDL_SetTextureBlendMode(t, k == 0 || (copies[k]->opaque && (baked || run[k].key.alpha == 255))
+                                           ? SDL_BLENDMODE_NONE
+                                           : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(t, baked ? 255 : run[k].key.alpha);
+            SDL_Rect dst{run[k].dx, run[k].dy, run[k].key.w, run[k].key.h};
+            SDL_RenderCopy(ren, t, nullptr, &dst);
+            SDL_SetTextureAlphaMod(t, 255);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        std::vector<Uint8> px(size_t(w) * size_t(h) * 4);
+        const bool read = SDL_RenderReadPixels(ren, nullptr, kPixelFormat, px.data(), w * 4) == 0;
+        SDL_SetRenderTarget(ren, prevTarget);
+        applyClip();
+        SDL_DestroyTexture(layer);
+        if (!read) return out;
+        for (size_t k = 3; k < px.size(); k += 4) px[k] = 255;
+        out.tex = SDL_CreateTexture(ren, kPixelFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!out.tex) return out;
+        SDL_UpdateTexture(out.tex, nullptr, px.data(), w * 4);
+        textureBytes += out.bytes();
+        return out;
     }
 
     // The scaled copy for `key`, made once the same size has been asked for
@@ -696,7 +848,8 @@ struct Renderer::Impl {
         SDL_RenderFillRect(ren, &area);
         SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         ++maskDepth;
-        for (size_t i = 0; i < g.numChildren(); ++i) drawObject(d, *g.child(i), m, 1);
+        for (size_t i = 0; i < g.numChildren();)
+            if (!drawMergedLayers(d, g, i, m, 1)) drawObject(d, *g.child(i++), m, 1);
         --maskDepth;
 
         std::vector<Uint8>& px = maskPixels;
