@@ -60,6 +60,9 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(AcademicWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), 90000); }
+
 INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68, 69, 70),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

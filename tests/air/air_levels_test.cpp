@@ -41,6 +41,9 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     playToWin(n, kPlayLimitMs, h);
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(AirWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+
 INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 36, 37, 39),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

@@ -12,6 +12,7 @@
 #include "game/lvls/core/level_scene.h"
 #include "game/myvars.h"
 #include "support/autopilot.h"
+#include "support/level_proof.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ TEST(FireBoss, ScriptBeatsTheKingAndTheGameEnds) {
     EXPECT_TRUE(h->kit().waitForScene("endGame", 16000));
     EXPECT_EQ(game::myVars().currentLvl, before);
 }
+
+TEST(FireBoss, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(kKing, 70000); }
 
 struct DeathCase {
     const char* name;

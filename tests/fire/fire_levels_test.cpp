@@ -36,6 +36,9 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     playToWin(n, kPlayLimitMs, h);
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(FireWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+
 INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 75, 76, 77, 78, 79),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

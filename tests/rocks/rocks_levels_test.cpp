@@ -38,6 +38,9 @@ TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     }
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(RocksWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), 60000); }
+
 INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 45, 46, 47, 48, 49, 50),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "game/myvars.h"
+#include "support/hand_noise.h"
 #include "support/test_support.h"
 
 namespace level_test {
@@ -27,6 +29,20 @@ inline void playToWin(int n, float limitMs, std::unique_ptr<game::LevelHarness>&
     ASSERT_EQ(r.kind, game::PlayResult::Kind::won)
         << "level " << n << ": " << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+// Plays level n by data/lvlN.swipes under a person's hand, trial after
+// trial, and asserts it wins nine in ten: a route with slack, not one that
+// holds only to the millisecond or for one draw of the game's dice.
+inline void expectWinsUnderHandNoise(int n, float limitMs) {
+    game::SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    ASSERT_FALSE(s.actions.empty());
+    const int trials = noisyTrials();
+    NoisyTally t = replayWithHandNoise(n, s, limitMs, trials);
+    std::string losses;
+    for (const std::string& l : t.losses) losses += "\n  " + l;
+    std::cout << "level " << n << ": won " << t.won << " of " << t.trials << " by hand\n";
+    EXPECT_GE(t.won, trials - trials / 10) << "level " << n << " won " << t.won << " of " << t.trials << losses;
 }
 
 // Where a level's picture in play goes: beside the built assets, where the

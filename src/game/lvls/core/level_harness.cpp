@@ -65,6 +65,7 @@ LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
     cfg.renderHeadless = opts_.renderFrames;
     cfg.audio = opts_.audio;
     cfg.assetRoot = opts_.assetRoot;
+    if (opts_.seed) cfg.seed = opts_.seed;
     engine_ = std::make_unique<eng::Engine>(cfg);
     kit_ = std::make_unique<eng::TestKit>(*engine_);
     resetLevelGlobals();

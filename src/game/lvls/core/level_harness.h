@@ -3,6 +3,7 @@
 // Used by the level tests of every world and by the level player tool.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct HarnessOptions {
     std::string pngDir = ".";
     bool headless = true;       // false: a real window (recording by hand)
     bool renderFrames = false;  // headless: draw every frame, not only for PNGs
+    // The game's random generator: 0 = the test kit's fixed seed, so every
+    // run draws alike; another value gives the run its own draws.
+    std::uint64_t seed = 0;
 };
 
 struct TrackPoint {

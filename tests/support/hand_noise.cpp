@@ -1,0 +1,77 @@
+#include "support/hand_noise.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/system.h"
+#include "game/myvars.h"
+
+#ifndef WOBI_NOISY_TRIALS
+#define WOBI_NOISY_TRIALS 10
+#endif
+
+namespace level_test {
+
+namespace {
+
+// Uniform in [-1, 1].
+float spread(eng::Random& r) { return static_cast<float>(r.unit() * 2 - 1); }
+
+// A point anywhere within `radius`, evenly over the disc.
+void nudge(eng::Random& r, float radius, float& x, float& y) {
+    const float d = radius * std::sqrt(static_cast<float>(r.unit()));
+    const float a = static_cast<float>(r.unit() * 2 * 3.14159265358979);
+    x += d * std::cos(a);
+    y += d * std::sin(a);
+}
+
+}  // namespace
+
+game::SwipeScript withHandNoise(const game::SwipeScript& s, std::uint32_t seed, const HandNoise& noise) {
+    eng::Random r(seed);
+    game::SwipeScript out = s;
+    const game::ScriptAction* lastSwipe = nullptr;
+    for (game::ScriptAction& a : out.actions) {
+        // Whole milliseconds, so the gap below is exact.
+        a.at = std::max(0.f, std::round(a.at + spread(r) * noise.startMs));
+        nudge(r, noise.pointPts, a.x0, a.y0);
+        if (a.kind == game::ScriptAction::Kind::tap) {
+            a.x1 = a.x0;
+            a.y1 = a.y0;
+            continue;
+        }
+        nudge(r, noise.pointPts, a.x1, a.y1);
+        a.duration = std::max(0.f, a.duration * (1 + spread(r) * noise.durationPart));
+        if (lastSwipe && a.at < lastSwipe->at + game::kHumanSwipeGapMs) a.at = lastSwipe->at + game::kHumanSwipeGapMs;
+        lastSwipe = &a;
+    }
+    // A tap nudged past a swipe keeps the list in time order.
+    std::stable_sort(out.actions.begin(), out.actions.end(),
+                     [](const game::ScriptAction& a, const game::ScriptAction& b) { return a.at < b.at; });
+    return out;
+}
+
+std::uint64_t trialGameSeed(int trial) { return 9001 + 7919 * static_cast<std::uint64_t>(trial); }
+
+NoisyTally replayWithHandNoise(int n, const game::SwipeScript& s, float limitMs, int trials, const HandNoise& noise) {
+    NoisyTally t;
+    for (int i = 0; i < trials; ++i) {
+        game::HarnessOptions o;
+        o.audio = false;
+        o.seed = trialGameSeed(i);
+        game::LevelHarness h(o);
+        game::PlayResult r = h.playLevel(n, withHandNoise(s, static_cast<std::uint32_t>(i + 1), noise), limitMs);
+        ++t.trials;
+        if (r.kind == game::PlayResult::Kind::won) {
+            ++t.won;
+        } else {
+            t.losses.push_back("trial " + std::to_string(i) + ": " + game::resultName(r.kind) + " at " +
+                               std::to_string(static_cast<int>(r.endMs)) + " ms " + r.error);
+        }
+    }
+    return t;
+}
+
+int noisyTrials() { return WOBI_NOISY_TRIALS; }
+
+}  // namespace level_test
