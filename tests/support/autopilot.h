@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/lvls/core/level_harness.h"
+#include "support/hand_noise.h"
 
 namespace level_test {
 
@@ -45,6 +46,21 @@ struct AutopilotRun {
     game::PlayResult result;
 };
 
-AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000);
+// Playing as a person does: seeing the level `lagMs` late (the hero where it
+// was, a waypoint's condition as it stood), each swipe landing a little off
+// as a hand puts it, and the game drawing from its own seed.
+struct AutopilotHand {
+    float lagMs = 150;
+    std::uint32_t handSeed = 1;
+    std::uint64_t gameSeed = 0;
+    HandNoise noise;
+};
+
+AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000,
+                       const AutopilotHand* hand = nullptr);
+
+// The route steered live by a person's hand over `trials` trials (trial i:
+// hand seed i + 1, game seed trialGameSeed(i)).
+NoisyTally steerWithHandNoise(int level, const std::vector<Waypoint>& route, float maxMs, int trials = 10);
 
 }  // namespace level_test

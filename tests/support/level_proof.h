@@ -10,8 +10,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/myvars.h"
+#include "support/autopilot.h"
 #include "support/hand_noise.h"
 #include "support/test_support.h"
 
@@ -42,6 +44,17 @@ inline void expectWinsUnderHandNoise(int n, float limitMs) {
     std::string losses;
     for (const std::string& l : t.losses) losses += "\n  " + l;
     std::cout << "level " << n << ": won " << t.won << " of " << t.trials << " by hand\n";
+    EXPECT_GE(t.won, trials - trials / 10) << "level " << n << " won " << t.won << " of " << t.trials << losses;
+}
+
+// Where no fixed script can meet every draw: the route steered live by a
+// person who sees the level 150 ms late and swipes with the same hand.
+inline void expectSteeredWinsUnderHandNoise(int n, const std::vector<Waypoint>& route, float limitMs) {
+    const int trials = noisyTrials();
+    NoisyTally t = steerWithHandNoise(n, route, limitMs, trials);
+    std::string losses;
+    for (const std::string& l : t.losses) losses += "\n  " + l;
+    std::cout << "level " << n << ": steered, won " << t.won << " of " << t.trials << " by hand\n";
     EXPECT_GE(t.won, trials - trials / 10) << "level " << n << " won " << t.won << " of " << t.trials << losses;
 }
 
