@@ -142,13 +142,13 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     return run;
 }
 
-NoisyTally steerWithHandNoise(int level, const std::vector<Waypoint>& route, float maxMs, int trials) {
+NoisyTally steerWithHandNoise(int level, const RouteFor& routeFor, float maxMs, int trials) {
     NoisyTally t;
     for (int i = 0; i < trials; ++i) {
         AutopilotHand hand;
         hand.handSeed = static_cast<std::uint32_t>(i + 1);
         hand.gameSeed = trialGameSeed(i);
-        AutopilotRun run = autopilot(level, route, maxMs, &hand);
+        AutopilotRun run = autopilot(level, routeFor(hand.gameSeed), maxMs, &hand);
         ++t.trials;
         if (run.result.kind == game::PlayResult::Kind::won) {
             ++t.won;

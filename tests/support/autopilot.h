@@ -61,6 +61,9 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
 
 // The route steered live by a person's hand over `trials` trials (trial i:
 // hand seed i + 1, game seed trialGameSeed(i)).
-NoisyTally steerWithHandNoise(int level, const std::vector<Waypoint>& route, float maxMs, int trials = 10);
+// `routeFor` is given the trial's game seed: a route can follow what the
+// player sees at the start (where a shuffle dealt the flower).
+using RouteFor = std::function<std::vector<Waypoint>(std::uint64_t gameSeed)>;
+NoisyTally steerWithHandNoise(int level, const RouteFor& routeFor, float maxMs, int trials = 10);
 
 }  // namespace level_test

@@ -49,9 +49,9 @@ inline void expectWinsUnderHandNoise(int n, float limitMs) {
 
 // Where no fixed script can meet every draw: the route steered live by a
 // person who sees the level 150 ms late and swipes with the same hand.
-inline void expectSteeredWinsUnderHandNoise(int n, const std::vector<Waypoint>& route, float limitMs) {
+inline void expectSteeredWinsUnderHandNoise(int n, const RouteFor& routeFor, float limitMs) {
     const int trials = noisyTrials();
-    NoisyTally t = steerWithHandNoise(n, route, limitMs, trials);
+    NoisyTally t = steerWithHandNoise(n, routeFor, limitMs, trials);
     std::string losses;
     for (const std::string& l : t.losses) losses += "\n  " + l;
     std::cout << "level " << n << ": steered, won " << t.won << " of " << t.trials << " by hand\n";
