@@ -25,6 +25,21 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
     y += d * std::sin(a);
 }
 
+// Levels whose route does not yet win nine in ten under a hand, with what
+// they win of the ten trials today.
+struct Owed {
+    int level, won;
+};
+constexpr Owed kOwedSlack[] = {
+    {0, 0},
+};
+
+const Owed* owed(int level) {
+    for (const Owed& o : kOwedSlack)
+        if (o.level == level) return &o;
+    return nullptr;
+}
+
 }  // namespace
 
 game::SwipeScript withHandNoise(const game::SwipeScript& s, std::uint32_t seed, const HandNoise& noise) {
@@ -70,6 +85,15 @@ NoisyTally replayWithHandNoise(int n, const game::SwipeScript& s, float limitMs,
         }
     }
     return t;
+}
+
+bool stillOwedSlack(int level) { return level > 0 && owed(level); }
+
+int winsOwed(int level, int trials) {
+    const int fair = trials - trials / 10;
+    const Owed* o = level > 0 ? owed(level) : nullptr;
+    // Fewer trials are the first of the ten: each one dropped may be a win.
+    return o ? std::min(fair, std::max(0, o->won - (10 - trials))) : fair;
 }
 
 int noisyTrials() { return WOBI_NOISY_TRIALS; }
