@@ -6,10 +6,6 @@
 #include "engine/system.h"
 #include "game/myvars.h"
 
-#ifndef WOBI_NOISY_TRIALS
-#define WOBI_NOISY_TRIALS 10
-#endif
-
 namespace level_test {
 
 namespace {
