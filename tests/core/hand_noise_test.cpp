@@ -82,7 +82,8 @@ TEST(HandNoise, DISABLED_WidenSlack) {
     ASSERT_TRUE(game::writeSwipeScript(out, r.script));
     level_test::NoisyTally proof = level_test::replayWithHandNoise(search.level, r.script, search.limitMs);
     level_test::SwipeWindow w = level_test::narrowestWindow(search.level, r.script, search.limitMs);
-    std::cout << "level " << level << ": search won " << r.won << " of " << r.trials << ", proof seeds " << proof.won
+    std::cout << "level " << level << ": search won " << r.won << " of " << r.trials << ", unseen seeds " << r.checkedWon
+              << " of " << r.checkedTrials << ", proof seeds " << proof.won
               << " of " << proof.trials << ", narrowest window: action " << w.action << " -" << w.earlyMs << "/+"
               << w.lateMs << " ms" << std::endl;
 }

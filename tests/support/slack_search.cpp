@@ -20,15 +20,16 @@ struct Score {
     double firstLossMs = 1e9;  // where the earliest lost trial ended
 };
 
-// Stops early once `needWon` is out of reach.
-Score score(const SlackSearch& s, const SwipeScript& script, int needWon = 0) {
+// Trials of one seed set (`round`); stops early once `needWon` is out of reach.
+Score score(const SlackSearch& s, const SwipeScript& script, int round, int needWon = 0) {
     Score out;
+    const std::uint64_t base = kSearchSeedBase + (s.seed * 1000 + std::uint64_t(round)) * 64;
     for (int i = 0; i < s.trials && out.won + (s.trials - i) >= needWon; ++i) {
         game::HarnessOptions o;
         o.audio = false;
-        o.seed = kSearchSeedBase + s.seed * 7 + 131 * static_cast<std::uint64_t>(i);
+        o.seed = base * 7 + 131 * static_cast<std::uint64_t>(i);
         game::LevelHarness h(o);
-        SwipeScript hand = withHandNoise(script, static_cast<std::uint32_t>(kSearchSeedBase + s.seed * 1000 + i), s.noise);
+        SwipeScript hand = withHandNoise(script, static_cast<std::uint32_t>(base + std::uint64_t(i)), s.noise);
         game::PlayResult r = h.playLevel(s.level, hand, s.limitMs);
         if (r.kind == game::PlayResult::Kind::won) {
             ++out.won;
@@ -101,7 +102,10 @@ SwipeScript mutate(eng::Random& r, const SwipeScript& s, double lossMs) {
 SlackResult widenSlack(const SlackSearch& search, const SwipeScript& start) {
     eng::Random r(search.seed);
     SlackResult best{start, 0, search.trials};
-    Score bestScore = score(search, start);
+    // Candidates are compared on one seed set; a winner is scored again on a
+    // fresh set, so a lucky score does not stand in the way of real progress.
+    int round = 0;
+    Score bestScore = score(search, start, round);
     best.won = bestScore.won;
     auto say = [&](const std::string& line) {
         if (search.log) search.log(line);
@@ -110,16 +114,22 @@ SlackResult widenSlack(const SlackSearch& search, const SwipeScript& start) {
     for (int step = 0; step < search.steps && best.won < search.trials; ++step) {
         SwipeScript c = mutate(r, best.script, bestScore.firstLossMs);
         if (!paced(c)) continue;
-        Score sc = score(search, c, bestScore.won);
+        Score sc = score(search, c, round, bestScore.won);
         // Equal scores with a later first loss are progress too.
         const bool better = sc.won > bestScore.won || (sc.won == bestScore.won && sc.firstLossMs > bestScore.firstLossMs + 1);
         if (!better) continue;
         best.script = c;
-        bestScore = sc;
-        best.won = sc.won;
-        say("step " + std::to_string(step) + ": won " + std::to_string(sc.won) + ", first loss at " +
-            std::to_string(int(std::min(sc.firstLossMs, 1e8))) + " ms");
+        bestScore = score(search, c, ++round);
+        best.won = bestScore.won;
+        say("step " + std::to_string(step) + ": won " + std::to_string(sc.won) + ", on fresh seeds " +
+            std::to_string(bestScore.won) + ", first loss at " +
+            std::to_string(int(std::min(bestScore.firstLossMs, 1e8))) + " ms");
     }
+    // The found script on seeds it never met.
+    SlackSearch check = search;
+    check.trials = 2 * search.trials;
+    best.checkedWon = score(check, best.script, 1 << 20).won;
+    best.checkedTrials = check.trials;
     return best;
 }
 

@@ -25,6 +25,7 @@ struct SlackSearch {
 struct SlackResult {
     game::SwipeScript script;
     int won = 0, trials = 0;
+    int checkedWon = 0, checkedTrials = 0;  // on seeds the search never used
 };
 
 // Trial seeds here are not the proof's, so a script is not fitted to them.
