@@ -62,7 +62,8 @@ TEST(HandNoise, MovesEachSwipeWithinItsBoundsAndKeepsTheHumanGap) {
 // Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WidenSlack*)
 // with WOBI_LEVEL, WOBI_SCRIPT (the script to start from) and WOBI_OUT (where
 // the best found goes); WOBI_STEPS, WOBI_LIMIT_MS, WOBI_TRIALS and WOBI_SEED
-// (the search's own dice and trial seeds) are optional.
+// (the search's own dice and trial seeds) are optional; WOBI_NO_WINDOW skips
+// measuring the narrowest window.
 TEST(HandNoise, DISABLED_WidenSlack) {
     const char* level = std::getenv("WOBI_LEVEL");
     const char* in = std::getenv("WOBI_SCRIPT");
@@ -81,7 +82,8 @@ TEST(HandNoise, DISABLED_WidenSlack) {
     level_test::SlackResult r = level_test::widenSlack(search, start);
     ASSERT_TRUE(game::writeSwipeScript(out, r.script));
     level_test::NoisyTally proof = level_test::replayWithHandNoise(search.level, r.script, search.limitMs);
-    level_test::SwipeWindow w = level_test::narrowestWindow(search.level, r.script, search.limitMs);
+    level_test::SwipeWindow w;
+    if (!std::getenv("WOBI_NO_WINDOW")) w = level_test::narrowestWindow(search.level, r.script, search.limitMs);
     std::cout << "level " << level << ": search won " << r.won << " of " << r.trials << ", unseen seeds " << r.checkedWon
               << " of " << r.checkedTrials << ", proof seeds " << proof.won
               << " of " << proof.trials << ", narrowest window: action " << w.action << " -" << w.earlyMs << "/+"
