@@ -69,6 +69,7 @@ LevelHarness::LevelHarness(HarnessOptions opts) : opts_(std::move(opts)) {
     cfg.assetRoot = opts_.assetRoot.empty() ? builtAssetRoot() : opts_.assetRoot;
     cfg.wallClock = opts_.wallClock;
     cfg.renderShortcuts = opts_.renderShortcuts;
+    if (opts_.seed) cfg.seed = opts_.seed;
     engine_ = std::make_unique<eng::Engine>(cfg);
     kit_ = std::make_unique<eng::TestKit>(*engine_);
     resetLevelGlobals();

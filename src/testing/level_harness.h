@@ -3,6 +3,7 @@
 // Used by the level tests of every world and by the level player tool.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct HarnessOptions {
     int renderEvery = 1;
     bool timeFrames = false;    // record each frame's wall time in the result
     bool renderShortcuts = true;  // false: the renderer's stretched reference pictures
+    // The game's random generator: 0 = the test kit's fixed seed, so every
+    // run draws alike; another value gives the run its own draws.
+    std::uint64_t seed = 0;
 };
 
 struct TrackPoint {

@@ -60,6 +60,18 @@ TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
     }
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+// Level 67 deals its slots anew at every entry, so no one script meets every
+// deal: there a player who sees where the real flower is steers to it.
+std::vector<Waypoint> toDealtFlower(std::uint64_t seed);
+TEST_P(AcademicWin, WinsUnderAPersonsHand) {
+    if (GetParam() == 67) {
+        level_test::expectSteeredWinsUnderHandNoise(67, toDealtFlower, 90000);
+    } else {
+        level_test::expectWinsUnderHandNoise(GetParam(), 90000);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68, 69, 70),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
@@ -145,9 +157,13 @@ bool boxGone(game::LevelScene& level) {
     return box && box->y > 560;
 }
 
-// Where this build dealt the real flower (builds repeat with the test seed).
-eng::Vec2 dealtFlower(const char* name) {
-    auto h = harness();
+// Where this build dealt the real flower (builds repeat with a seed; 0 = the
+// test seed).
+eng::Vec2 dealtFlower(const char* name, std::uint64_t seed = 0) {
+    game::HarnessOptions o;
+    o.audio = false;
+    o.seed = seed;
+    auto h = std::make_unique<game::LevelHarness>(o);
     if (!h->enterLevel(67)) return {};
     const eng::DisplayObject* f = h->level()->object(name);
     return f ? eng::Vec2{f->x, f->y} : eng::Vec2{};
@@ -159,6 +175,8 @@ std::vector<Waypoint> toSlot(eng::Vec2 slot) {
     const float bar = top ? 150 : 330, tooth = top ? 118 : 362;
     return {{177, bar, 0, 12}, {slot.x, bar, 0, 10}, {slot.x, tooth, 0, 8, 20}};
 }
+
+std::vector<Waypoint> toDealtFlower(std::uint64_t seed) { return toSlot(dealtFlower("realFlower", seed)); }
 
 std::vector<Plan> plans() {
     const eng::Vec2 real = dealtFlower("realFlower");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/autopilot.h"
+#include "support/level_proof.h"
 #include "support/test_support.h"
 #include "testing/level_harness.h"
 #include "game/myvars.h"
@@ -41,6 +42,8 @@ TEST(FanLevel, ScriptWinsThroughTheStream) {
     EXPECT_GT(countLines(lines, "fan on"), 0u);
     EXPECT_GT(countLines(lines, "fan running"), countLines(lines, "fan on"));
 }
+
+TEST(FanLevel, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(kLevel, 40000); }
 
 TEST(FanLevel, LeftAloneTheHeroSinksOntoTheCarrier) {
     auto h = harness();

@@ -17,7 +17,6 @@
 
 #include "support/autopilot.h"
 #include "support/level_proof.h"
-#include "support/noisy_replay.h"
 #include "support/test_support.h"
 #include "game/lvls/31-40/air.h"
 #include "testing/level_harness.h"
@@ -50,6 +49,9 @@ TEST_P(AirWin, ScriptWinsAtHumanPace) {
     level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(AirWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+
 INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 34, 36, 37, 38, 39, 40),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
@@ -65,19 +67,6 @@ TEST(AirLever, TheWinOfLevel38DropsTheBall) {
     EXPECT_FLOAT_EQ(h->level()->object("switch")->rotation, 50);
 }
 
-// The orbit levels are won also when played again less exactly: each swipe
-// a little early or late, shorter or longer, ending a little off.
-class AirLooseWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(AirLooseWin, ScriptWinsPlayedLoosely) {
-    const int n = GetParam();
-    const game::SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    const level_test::ReplayTally t = level_test::shakyReplays(n, s, 10, kPlayLimitMs);
-    EXPECT_GE(t.won, 9) << "level " << n << ", loose replays not won:\n" << t.report;
-}
-
-INSTANTIATE_TEST_SUITE_P(Air, AirLooseWin, ::testing::Values(34, 38, 40),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // --- Every way to die --------------------------------------------------------------------
 
@@ -481,7 +470,9 @@ TEST(AirScripts, DISABLED_WriteScripts) {
     const char* only = std::getenv("WOBI_SCRIPT");
     for (const Plan& plan : plans()) {
         if (only && std::string(only) != plan.file) continue;
-        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, 60000, plan.gameSeed);
+        const level_test::AutopilotHand exact{
+            .lagMs = 0, .gameSeed = plan.gameSeed, .noise = {.startMs = 0, .pointPts = 0, .durationPart = 0}};
+        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, 60000, &exact);
         const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
                                      : run.result.kind == PlayResult::Kind::Died;
         EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;

@@ -46,6 +46,9 @@ TEST_P(DesertWin, ScriptWinsAtHumanPace) {
     level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(DesertWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+
 INSTANTIATE_TEST_SUITE_P(Desert, DesertWin, ::testing::Range(1, 11),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

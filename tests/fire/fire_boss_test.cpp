@@ -13,6 +13,7 @@
 #include "game/myvars.h"
 #include "support/autopilot.h"
 #include "support/test_support.h"
+#include "support/level_proof.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ TEST(FireBoss, SpearsStayUntilBeyondTheFrame) {
     EXPECT_FALSE(outside);
     EXPECT_EQ(spears(*level).size(), 3u);
 }
+
+TEST(FireBoss, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(kKing, 70000); }
 
 struct DeathCase {
     const char* name;

@@ -13,7 +13,6 @@
 #include "game/lvls/core/level_globals.h"
 #include "testing/level_harness.h"
 #include "support/level_proof.h"
-#include "support/noisy_replay.h"
 #include "game/myvars.h"
 
 namespace {
@@ -40,6 +39,9 @@ TEST_P(FireWin, ScriptWinsAtHumanPace) {
     std::unique_ptr<LevelHarness> h;
     playToWinWithShot(n, kPlayLimitMs, h);
 }
+
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(FireWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
 
 INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 74, 75, 76, 77, 78, 79),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
@@ -243,13 +245,6 @@ TEST(FirePots, Level74ScriptedDeathsAreThePots) {
         EXPECT_LT(std::fabs(at.x - p->x), 36.5f + 29 + 2) << c.script;
         EXPECT_LT(std::fabs(at.y - p->y), 128.5f + 29 + 2) << c.script;
     }
-}
-
-// A person is not a clock: level 74's climb still wins with a shaky hand and
-// other random delays of the lower and upper right pots.
-TEST(FirePots, Level74WinsNineInTenWithAShakyHand) {
-    level_test::ReplayTally t = level_test::shakyReplays(74, script("lvl74.swipes"), 10, 30000);
-    EXPECT_GE(t.won, 9) << t.report;
 }
 
 // The family copies the pots it is given, and hooks the level set before it

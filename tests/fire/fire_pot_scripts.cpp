@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/autopilot.h"
-#include "support/noisy_replay.h"
+#include "support/hand_noise.h"
 #include "support/test_support.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST(FirePotScripts, DISABLED_MeasureLevel74Window) {
         for (const Push& p : climb(shift)) s.actions.push_back(swipe(p));
         auto h = level_test::harness();
         PlayResult r = h->playLevel(74, s, 30000);
-        level_test::ReplayTally t = level_test::shakyReplays(74, s, 10, 30000);
+        level_test::NoisyTally t = level_test::replayWithHandNoise(74, s, 30000);
         std::cout << "shift " << shift << ": " << game::resultName(r.kind) << " at " << r.endMs << ", shaken "
                   << t.won << "/" << t.trials << "\n";
     }

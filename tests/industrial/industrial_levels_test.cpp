@@ -47,6 +47,9 @@ TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
     }
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(IndustrialWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+
 INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 28, 29, 30),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rock_routes.h"
 #include "support/level_proof.h"
 #include "support/test_support.h"
 #include "testing/level_harness.h"
@@ -38,6 +39,20 @@ TEST_P(RocksWin, ScriptWinsAtHumanPace) {
     // The Mole's win hands the music over to the next world's track.
     if (n == 50) {
         EXPECT_EQ(game::myVars().musicArrayNum, 6);
+    }
+}
+
+// The same route under a person's hand: a little early or late, a little off.
+// Level 43's long way round to the lever and back drifts off its narrow
+// path when a fixed script is played by hand; a player steering it, late-
+// eyed, keeps to the middle.
+TEST_P(RocksWin, WinsUnderAPersonsHand) {
+    const int n = GetParam();
+    if (n == 43) {
+        level_test::expectSteeredWinsUnderHandNoise(
+            43, [](std::uint64_t) { return rock_routes::routes().at("43").second; }, 90000);
+    } else {
+        level_test::expectWinsUnderHandNoise(n, 60000);
     }
 }
 

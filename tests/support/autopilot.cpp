@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/system.h"
+
 namespace level_test {
 
 namespace {
@@ -27,11 +29,16 @@ ScriptAction swipe(float at, int dx, int dy) {
 
 }  // namespace
 
-AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs, std::uint64_t gameSeed) {
+AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs, const AutopilotHand* hand) {
     game::HarnessOptions o;
     o.audio = false;
+    if (hand) o.seed = hand->gameSeed;
     game::LevelHarness h(o);
-    if (gameSeed) h.engine().random.seed(gameSeed);
+    eng::Random handDice(hand ? hand->handSeed : 1);
+    const float lagMs = hand ? hand->lagMs : 0;
+    float lastSwipeAt = -1e9f;
+    // The waypoint's condition as it stood over time: a late eye sees an old one.
+    std::vector<std::pair<float, bool>> seen;
     AutopilotRun run;
     if (!h.enterLevel(level) || !h.tapTitleCard()) return run;
     size_t wp = 0;
@@ -47,8 +54,10 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     };
     if (!advance({}, 50)) return run;
     while (t < maxMs) {
-        const game::TrackPoint& now = track.back();
-        const game::TrackPoint& before = track[track.size() > 6 ? track.size() - 7 : 0];
+        size_t last = track.size() - 1;
+        while (last > 0 && track[last].ms > t - lagMs) --last;
+        const game::TrackPoint& now = track[last];
+        const game::TrackPoint& before = track[last > 6 ? last - 7 : 0];
         float dt = static_cast<float>(now.ms - before.ms) / 1000.f;
         float vx = dt > 0 ? (now.x - before.x) / dt : 0, vy = dt > 0 ? (now.y - before.y) / dt : 0;
         const Waypoint& w = route[wp];
@@ -56,6 +65,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         if (w.orbit) {
             if (t >= w.holdUntilMs && wp + 1 < route.size()) {
                 ++wp;
+                seen.clear();
                 continue;
             }
             // Where the ridden point will be a moment from now, and how it moves.
@@ -80,9 +90,17 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         } else {
             float ex = w.x - now.x, ey = w.y - now.y;
             float dist = std::hypot(ex, ey);
-            const bool waited = t >= w.holdUntilMs && (!w.until || (h.level() && w.until(*h.level())));
+            bool clear = true;
+            if (w.until) {
+                seen.emplace_back(t, h.level() && w.until(*h.level()));
+                clear = false;
+                for (const auto& [at, held] : seen)
+                    if (at <= t - lagMs) clear = held;
+            }
+            const bool waited = t >= w.holdUntilMs && clear;
             if (dist < w.reach && waited && wp + 1 < route.size()) {
                 ++wp;
+                seen.clear();
                 continue;
             }
             // Wanted speed: towards the waypoint, slowing down near it.
@@ -110,10 +128,36 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         }
         game::SwipeScript s;
         s.actions.push_back(swipe(std::round(t) + 17, best.dx, best.dy));
+        if (hand) {
+            // A hand is never early on what it has just decided: late by up to twice the noise.
+            s.actions.back().at += hand->noise.startMs;
+            s = withHandNoise(s, handDice.next(), hand->noise);
+            ScriptAction& a = s.actions.back();
+            a.at = std::max({a.at, lastSwipeAt + game::kHumanSwipeGapMs, std::round(t) + 17});
+        }
+        lastSwipeAt = s.actions.back().at;
         run.script.actions.push_back(s.actions.back());
-        if (!advance(s, t + kGapMs)) return run;
+        if (!advance(s, std::max(t + kGapMs, lastSwipeAt + s.actions.back().duration + 20))) return run;
     }
     return run;
+}
+
+NoisyTally steerWithHandNoise(int level, const RouteFor& routeFor, float maxMs, int trials) {
+    NoisyTally t;
+    for (int i = 0; i < trials; ++i) {
+        AutopilotHand hand;
+        hand.handSeed = static_cast<std::uint32_t>(i + 1);
+        hand.gameSeed = trialGameSeed(i);
+        AutopilotRun run = autopilot(level, routeFor(hand.gameSeed), maxMs, &hand);
+        ++t.trials;
+        if (run.result.kind == game::PlayResult::Kind::Won) {
+            ++t.won;
+        } else {
+            t.losses.push_back("trial " + std::to_string(i) + ": " + game::resultName(run.result.kind) + " at " +
+                               std::to_string(static_cast<int>(run.result.endMs)) + " ms");
+        }
+    }
+    return t;
 }
 
 }  // namespace level_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/level_harness.h"
+#include "support/hand_noise.h"
 
 namespace level_test {
 
@@ -46,9 +47,24 @@ struct AutopilotRun {
     game::PlayResult result;
 };
 
-// gameSeed: the seed of the game's random generator for the run (0: the
-// harness's own).
+// Playing as a person does: seeing the level `lagMs` late (the hero where it
+// was, a waypoint's condition as it stood), each swipe landing a little off
+// as a hand puts it, and the game drawing from its own seed.
+struct AutopilotHand {
+    float lagMs = 150;
+    std::uint32_t handSeed = 1;
+    std::uint64_t gameSeed = 0;
+    HandNoise noise;
+};
+
 AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000,
-                       std::uint64_t gameSeed = 0);
+                       const AutopilotHand* hand = nullptr);
+
+// The route steered live by a person's hand over `trials` trials (trial i:
+// hand seed i + 1, game seed trialGameSeed(i)).
+// `routeFor` is given the trial's game seed: a route can follow what the
+// player sees at the start (where a shuffle dealt the flower).
+using RouteFor = std::function<std::vector<Waypoint>(std::uint64_t gameSeed)>;
+NoisyTally steerWithHandNoise(int level, const RouteFor& routeFor, float maxMs, int trials = 10);
 
 }  // namespace level_test

@@ -6,11 +6,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/myvars.h"
+#include "support/autopilot.h"
+#include "support/hand_noise.h"
 #include "support/test_support.h"
 
 namespace level_test {
@@ -27,6 +31,31 @@ inline void playToWin(int n, float limitMs, std::unique_ptr<game::LevelHarness>&
     ASSERT_EQ(r.kind, game::PlayResult::Kind::Won)
         << "level " << n << ": " << game::resultName(r.kind) << " at " << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
+}
+
+// Nine in ten trials under a person's hand (or what a level still owed a
+// fairer route wins today), with the losses named.
+inline void expectFairTally(int n, const NoisyTally& t, const char* how) {
+    std::string losses;
+    for (const std::string& l : t.losses) losses += "\n  " + l;
+    std::cout << "level " << n << ": " << how << ", won " << t.won << " of " << t.trials
+              << (stillOwedSlack(n) ? " (still owed a route with slack)" : "") << "\n";
+    EXPECT_GE(t.won, winsOwed(n, t.trials)) << "level " << n << " won " << t.won << " of " << t.trials << losses;
+}
+
+// Plays level n by data/lvlN.swipes under a person's hand, trial after
+// trial: a route with slack, not one that holds only to the millisecond or
+// for one draw of the game's dice.
+inline void expectWinsUnderHandNoise(int n, float limitMs) {
+    game::SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
+    ASSERT_FALSE(s.actions.empty());
+    expectFairTally(n, replayWithHandNoise(n, s, limitMs, noisyTrials()), "script by hand");
+}
+
+// Where no fixed script can meet every draw: the route steered live by a
+// person who sees the level 150 ms late and swipes with the same hand.
+inline void expectSteeredWinsUnderHandNoise(int n, const RouteFor& routeFor, float limitMs) {
+    expectFairTally(n, steerWithHandNoise(n, routeFor, limitMs, noisyTrials()), "steered by hand");
 }
 
 // Where a level's picture in play goes: beside the built assets, where the

@@ -66,6 +66,9 @@ TEST_P(WestWonByScript, AtHumanPace) {
     level_test::playToWinWithShot(n, kPlayLimitMs, h);
 }
 
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(WestWonByScript, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+
 INSTANTIATE_TEST_SUITE_P(West, WestWonByScript, ::testing::Values(11, 12, 13, 17, 18),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

@@ -14,6 +14,7 @@
 #include "game/lvls/families/timed_spawner.h"
 #include "game/myvars.h"
 #include "support/test_support.h"
+#include "support/level_proof.h"
 
 namespace {
 
@@ -232,6 +233,9 @@ TEST_P(WestBWin, ScriptWinsAtHumanPace) {
         EXPECT_EQ(game::myVars().musicArrayNum, 3);
     }
 }
+
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(WestBWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), 60000); }
 
 INSTANTIATE_TEST_SUITE_P(West, WestBWin, ::testing::Values(14, 15, 16, 19, 20),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });

@@ -8,6 +8,7 @@
 #include "game/lvls/families/aim_angle.h"
 #include "testing/level_harness.h"
 #include "game/myvars.h"
+#include "support/level_proof.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
                                              << r.endMs << " ms " << r.error;
     EXPECT_EQ(game::myVars().currentLvl, n + 1);
 }
+
+// The same route under a person's hand: a little early or late, a little off.
+TEST_P(WoodsWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), 90000); }
 
 INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58, 59, 60),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
