@@ -6,6 +6,7 @@
 // restart.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/storage.h"
 #include "testing/level_harness.h"
 #include "game/myvars.h"
+#include "support/hand_noise.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ constexpr float kMenuX = 207, kChooseY = 140, kPlayY = 200, kOptionsY = 320;
 constexpr float kCornerMenuX = 250, kCornerMenuY = 25;  // win screen, options, picker
 constexpr float kNextX = 242, kNextY = 435;             // win and lose screens
 constexpr float kRatingNoX = 220, kRatingNoY = 330;     // after level 13
-constexpr int kAttempts = 3;                           // a player may retry a level
+constexpr int kAttempts = 5;                            // a player may retry a level
+constexpr std::uint64_t kScriptSeed = 12345;           // the test kit's: the scripts were written against it
 
 const char* const kWorldFolders[] = {"desert", "west", "industrial", "air", "rocks", "woods", "academic", "fire"};
 
@@ -102,8 +105,10 @@ protected:
         ASSERT_EQ(scene(), "menu");
     }
 
-    // Level n is on its way: play it to its win, retrying from the lose
-    // screen as a player would.
+    // Level n is on its way: play it to its win. The first attempt meets
+    // the draws of the game's dice that its committed script was written
+    // against; a retry from the lose screen, as a player makes one, meets
+    // new draws and a less exact hand.
     void winLevel(int n) {
         SCOPED_TRACE("level " + std::to_string(n));
         game::SwipeScript s;
@@ -111,8 +116,10 @@ protected:
         ASSERT_TRUE(game::readSwipeScript(scriptPath(n), s, error)) << error;
         for (int attempt = 1; attempt <= kAttempts; ++attempt) {
             ASSERT_TRUE(h->awaitLevel(n)) << "on stage: " << scene();
+            const bool first = attempt == 1;
+            h->engine().random.seed(first ? kScriptSeed : level_test::trialGameSeed(attempt));
             ASSERT_TRUE(h->tapTitleCard());
-            const PlayResult r = h->play(s, 120000);
+            const PlayResult r = h->play(first ? s : level_test::withHandNoise(s, attempt), 120000);
             if (r.kind == PlayResult::Kind::Won) return;
             ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind) << " at " << r.endMs << " ms";
             ++retries;
