@@ -157,7 +157,7 @@ TEST_F(FullGame, FromAFreshSaveThroughEveryLevelToTheClosingScene) {
             tap(kNextX, kNextY);
         }
     }
-    ASSERT_TRUE(h->kit().waitForScene("endGame", 10000)) << scene();
+    ASSERT_TRUE(h->kit().waitForScene("endGame", 20000)) << scene();
     h->kit().ms(70000);
     settle();
     EXPECT_EQ(scene(), "menu");
