@@ -23,30 +23,23 @@ eng::Image* fullScreenImage(eng::Engine& e, eng::Group* g, const std::string& pa
     return placedImage(e, g, path, l.viewWidth, l.viewHeight, l.centerX, l.centerY);
 }
 
-eng::Button* smallMenuButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
-    eng::ButtonDef def{
-        .id = "menu",
-        .defaultFile = "Images/sMenuBtn.png",
-        .width = 44,
-        .height = 33,
-        .x = l.viewRight - 70,
-        .y = l.originY + 25,
-    };
+namespace {
+eng::Button* button(eng::Engine& e, eng::Group* g, eng::ButtonDef def, ReleaseFn onRelease) {
     def.onRelease = std::move(onRelease);
     return eng::newButton(e.display, g, def);
 }
+}  // namespace
+
+eng::Button* smallMenuButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
+    return button(e, g, {.id = "menu", .defaultFile = "Images/sMenuBtn.png", .width = 44, .height = 33,
+                         .x = l.viewRight - 70, .y = l.originY + 25},
+                  std::move(onRelease));
+}
 
 eng::Button* nextLevelButton(eng::Engine& e, eng::Group* g, const Layout& l, ReleaseFn onRelease) {
-    eng::ButtonDef def{
-        .id = "nextLevel",
-        .defaultFile = "Images/nextBtn.png",
-        .width = 150,
-        .height = 77,
-        .x = l.viewRight - 78,
-        .y = 435,
-    };
-    def.onRelease = std::move(onRelease);
-    return eng::newButton(e.display, g, def);
+    return button(e, g, {.id = "nextLevel", .defaultFile = "Images/nextBtn.png", .width = 150, .height = 77,
+                         .x = l.viewRight - 78, .y = 435},
+                  std::move(onRelease));
 }
 
 eng::ScrollView* horizontalStrip(eng::Engine& e, eng::Group* g, float x, float y, float w, float h,
