@@ -7,6 +7,11 @@
 
 namespace eng {
 
+// Game time is frames x 1000/60 in a double, so a time that should land
+// exactly on a frame (100 ms = 6 frames) can miss it by an ulp, and which way
+// depends on how long the game has run. Due and done tests allow this much.
+inline constexpr double kClockSlackMs = 1e-6;
+
 struct SceneOwned {
     // Owner of new entries when none is given (the scene being built or run).
     std::function<std::string()> ownerContext;

@@ -102,7 +102,7 @@ void Timers::step(double nowMs) {
     // for a later frame. Each timer runs at most once per frame.
     std::vector<std::pair<double, TimerId>> due;
     for (auto& [id, t] : im.timers)
-        if (!t.dead && t.due <= nowMs) due.emplace_back(t.due, id);
+        if (!t.dead && t.due <= nowMs + kClockSlackMs) due.emplace_back(t.due, id);
     std::sort(due.begin(), due.end());
 
     for (auto& [when, id] : due) {

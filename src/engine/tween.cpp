@@ -184,7 +184,7 @@ void Tweens::step(double nowMs) {
             t.state = State::Gone;  // no completion for an object that left
             continue;
         }
-        if (t.motionStart() <= nowMs) moving.push_back(&t);
+        if (t.motionStart() <= nowMs + kClockSlackMs) moving.push_back(&t);
     }
     std::stable_sort(moving.begin(), moving.end(), [](const Tween* a, const Tween* b) {
         return a->motionStart() < b->motionStart();
@@ -194,7 +194,7 @@ void Tweens::step(double nowMs) {
     for (Tween* t : moving) {
         DisplayObject* o = t->obj.get();
         if (!t->begun) t->begin();
-        double p = t->opts.time > 0 ? (nowMs - t->motionStart()) / t->opts.time : 1.0;
+        double p = t->opts.time > 0 ? (nowMs + kClockSlackMs - t->motionStart()) / t->opts.time : 1.0;
         bool done = p >= 1;
         if (o) {
             float k = done ? 1.0f : ease(t->opts.easing, static_cast<float>(std::max(0.0, p)));

@@ -30,6 +30,27 @@ TEST(Timers, RepeatingCountsDoNotDrift) {
     }
 }
 
+TEST(Timers, FrameExactDelaysDoNotDependOnTheClock) {
+    // 100 ms is exactly 6 frames: a one-shot and each run of a repeating
+    // timer land on the same frame however long the game has run.
+    const long starts[] = {0, 1, 4, 7, 11, 60000, 90001};
+    for (long start : starts) {
+        eng::Timers timers;
+        auto at = [](long f) { return f * 1000.0 / 60; };  // the engine's game time
+        timers.step(at(start));
+        long once = -1;
+        std::vector<long> ticks;
+        long f = start;
+        timers.after(100, [&] { once = f - start; });
+        timers.every(100, [&] { ticks.push_back(f - start); }, 10);
+        while (f < start + 61) timers.step(at(++f));
+        EXPECT_EQ(once, 6) << "start frame " << start;
+        ASSERT_EQ(ticks.size(), 10u) << "start frame " << start;
+        for (size_t i = 0; i < ticks.size(); ++i)
+            EXPECT_EQ(ticks[i], 6 * static_cast<long>(i + 1)) << "start frame " << start << ", run " << i;
+    }
+}
+
 TEST(Timers, CountedRepeatsThenStops) {
     eng::Timers timers;
     timers.step(0);

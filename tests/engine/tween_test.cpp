@@ -86,6 +86,32 @@ TEST_F(TweenTest, ValuesAtCheckpoints) {
     }
 }
 
+TEST(Tweens, FrameExactTimesDoNotDependOnTheClock) {
+    // A 100 ms tween (6 frames) reaches its end value and completes on the
+    // same frame after its start however long the game has run; so does
+    // one delayed by 100 ms, 12 frames after.
+    const long starts[] = {0, 1, 4, 7, 11, 60000, 90001};
+    for (long start : starts) {
+        eng::Display display;
+        eng::Tweens tweens;
+        eng::Rect* box = display.newRect(nullptr, 0, 0, 10, 10);
+        auto at = [](long f) { return f * 1000.0 / 60; };  // the engine's game time
+        long f = start;
+        tweens.step(at(f));
+        long done = -1, delayedDone = -1, atEnd = -1;
+        tweens.to(box, {.x = 100}, {.time = 100, .onComplete = [&] { done = f - start; }});
+        tweens.to(nullptr, {}, {.time = 100, .delay = 100,
+                                .onComplete = [&] { delayedDone = f - start; }});
+        while (f < start + 20) {
+            tweens.step(at(++f));
+            if (atEnd < 0 && box->x == 100) atEnd = f - start;
+        }
+        EXPECT_EQ(done, 6) << "start frame " << start;
+        EXPECT_EQ(atEnd, 6) << "start frame " << start;
+        EXPECT_EQ(delayedDone, 12) << "start frame " << start;
+    }
+}
+
 TEST_F(TweenTest, DefaultTimeIsHalfASecond) {
     tweens.step(0);
     tweens.to(box, {.alpha = 0});

@@ -176,4 +176,34 @@ TEST_F(FullGame, FromAFreshSaveThroughEveryLevelToTheClosingScene) {
     EXPECT_EQ(scene(), game::levelSceneId(80));
 }
 
+// A level plays the same however long the game has run before it: its
+// committed script wins at the same moment whether it is entered at once or
+// after a long time in the menu.
+TEST(LevelClock, ScriptPlaysTheSameHoweverLongTheGameHasRun) {
+    const int levels[] = {20, 60};
+    const float menuMs[] = {0, 1000, 100000, 1400000};
+    for (int n : levels) {
+        game::SwipeScript s;
+        std::string error;
+        ASSERT_TRUE(game::readSwipeScript(scriptPath(n), s, error)) << error;
+        double wonAt = -1;
+        for (float wait : menuMs) {
+            SCOPED_TRACE("level " + std::to_string(n) + " after " + std::to_string(int(wait)) + " ms in the menu");
+            game::HarnessOptions o;
+            o.audio = false;
+            game::LevelHarness h(o);
+            h.engine().console.echo = false;
+            h.kit().ms(wait);
+            ASSERT_GE(h.engine().nowMs(), wait);
+            ASSERT_TRUE(h.enterLevel(n));
+            h.engine().random.seed(kScriptSeed);
+            ASSERT_TRUE(h.tapTitleCard());
+            const PlayResult r = h.play(s, 120000);
+            ASSERT_EQ(r.kind, PlayResult::Kind::Won) << game::resultName(r.kind) << " at " << r.endMs << " ms";
+            if (wonAt < 0) wonAt = r.endMs;
+            EXPECT_NEAR(r.endMs, wonAt, 1) << "a frame is 16.7 ms";
+        }
+    }
+}
+
 }  // namespace

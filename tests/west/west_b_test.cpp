@@ -246,6 +246,7 @@ struct DeathCase {
     const char* script;  // "" = no swipes at all
     enum class Where { OffPath, OnPath, Anywhere } where;
     float minY = -1000;
+    bool byFire = false;  // with the boss's fire stopped, the same run lives on
 };
 
 void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
@@ -271,6 +272,11 @@ TEST_P(WestBDeath, Kills) {
     if (c.level == 20) {
         EXPECT_EQ(game::myVars().musicArrayNum, 11);  // the boss track stays
     }
+    if (c.byFire) {  // what killed it was the fire
+        auto calm = playing(c.level);
+        game::stopBossFire(*calm->level());
+        EXPECT_EQ(calm->play(s, float(r.endMs) + 500).kind, PlayResult::Kind::Playing) << c.name;
+    }
 }
 
 using W = DeathCase::Where;
@@ -287,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level19Shot", 19, "lvl19_shot.swipes", W::OnPath},
                       DeathCase{"Level20Frame", 20, "", W::Anywhere, 540},
                       DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::Anywhere},
-                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::Anywhere}),
+                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::Anywhere, -1000, true}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 using level_test::from;
