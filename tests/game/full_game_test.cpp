@@ -181,7 +181,7 @@ TEST_F(FullGame, FromAFreshSaveThroughEveryLevelToTheClosingScene) {
 // after a long time in the menu.
 TEST(LevelClock, ScriptPlaysTheSameHoweverLongTheGameHasRun) {
     const int levels[] = {20, 60};
-    const float menuMs[] = {0, 1000, 100000, 1400000};
+    const float menuMs[] = {0, 250, 500, 750, 1000, 1750, 2500, 3000, 100000, 1400000};
     for (int n : levels) {
         game::SwipeScript s;
         std::string error;
