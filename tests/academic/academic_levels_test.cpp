@@ -11,6 +11,7 @@
 
 #include "support/autopilot.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "support/test_support.h"
 #include "testing/level_harness.h"
 #include "game/lvls/families/shuffle_table.h"
@@ -27,64 +28,52 @@ using level_test::dataPath;
 using level_test::harness;
 using level_test::script;
 using level_test::DeathCase;
-using level_test::expectDeath;
-using level_test::playToWin;
+using level_test::LevelDeath;
+using level_test::LevelWin;
 
 // --- Each level is won by its script ------------------------------------------------
 
-class AcademicWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(AcademicWin, ScriptSolvesThePuzzleAndWins) {
-    const int n = GetParam();
-    std::unique_ptr<LevelHarness> h;
-    playToWin(n, 90000, h);
-    if (HasFatalFailure()) return;
+// Each win solves its puzzle: the box is gone.
+void academicAfterWin(int n, LevelHarness& h) {
     // The boss's win hands the music over to the next world's track; the
     // lid that knocked him out stays open.
     if (n == 70) {
         EXPECT_EQ(game::myVars().musicArrayNum, 8);
-        ASSERT_NE(h->level(), nullptr);
-        EXPECT_FLOAT_EQ(h->level()->object("box2")->rotation, -90);
-        EXPECT_GT(h->level()->object("spikeBall")->y, 480);
+        ASSERT_NE(h.level(), nullptr);
+        EXPECT_FLOAT_EQ(h.level()->object("box2")->rotation, -90);
+        EXPECT_GT(h.level()->object("spikeBall")->y, 480);
         return;
     }
     // The lever order is reported as it is followed.
     if (n == 62) {
         for (const char* line : {"unlock =1", "unlock =2", "unlock =3", "unlock =4", "unlock =5"})
-            EXPECT_TRUE(h->engine().console.contains(line)) << line;
+            EXPECT_TRUE(h.engine().console.contains(line)) << line;
     }
     // The puzzle's box has fallen below the screen.
-    ASSERT_NE(h->level(), nullptr);
-    if (const eng::DisplayObject* box = h->level()->object("box")) {
+    ASSERT_NE(h.level(), nullptr);
+    if (const eng::DisplayObject* box = h.level()->object("box")) {
         EXPECT_GT(box->y, 480) << "level " << n;
     }
 }
 
-// The same route under a person's hand: a little early or late, a little off.
 // Level 67 deals its slots anew at every entry, so no one script meets every
 // deal: there a player who sees where the real flower is steers to it.
 std::vector<Waypoint> toDealtFlower(std::uint64_t seed);
-TEST_P(AcademicWin, WinsUnderAPersonsHand) {
-    if (GetParam() == 67) {
-        level_test::expectSteeredWinsUnderHandNoise(67, toDealtFlower, 90000);
-    } else {
-        level_test::expectWinsUnderHandNoise(GetParam(), 90000);
-    }
+
+std::vector<level_test::WinCase> academicWins() {
+    std::vector<level_test::WinCase> cases =
+        level_test::winCases({61, 62, 63, 64, 65, 66, 67, 68, 69, 70}, 90000);
+    for (level_test::WinCase& c : cases) c.afterWin = academicAfterWin;
+    level_test::caseOf(cases, 67).steered = toDealtFlower;
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicWin, ::testing::Values(61, 62, 63, 64, 65, 66, 67, 68, 69, 70),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Academic, LevelWin, ::testing::ValuesIn(academicWins()), level_test::winCaseName);
 
 // --- Every way to die --------------------------------------------------------------------
 
-class AcademicDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(AcademicDeath, Kills) {
-    expectDeath(GetParam());
-}
-
 using W = DeathCase::Where;
-INSTANTIATE_TEST_SUITE_P(Academic, AcademicDeath,
+INSTANTIATE_TEST_SUITE_P(Academic, LevelDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the ring; down the spur, the box is still there.
                              DeathCase{"Level61FallsOffTheRing", 61, "", W::OffPath},

@@ -17,6 +17,7 @@
 
 #include "support/autopilot.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "support/test_support.h"
 #include "game/lvls/31-40/air.h"
 #include "testing/level_harness.h"
@@ -32,28 +33,18 @@ using level_test::dataPath;
 using level_test::harness;
 using level_test::script;
 using level_test::DeathCase;
-using level_test::expectDeath;
+using level_test::LevelDeath;
+using level_test::LevelWin;
 using level_test::playToWin;
-using level_test::playToWinWithShot;
 
 constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-class AirWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(AirWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
-    std::unique_ptr<game::LevelHarness> h;
-    level_test::playToWinWithShot(n, kPlayLimitMs, h);
-}
-
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(AirWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
-
-INSTANTIATE_TEST_SUITE_P(Air, AirWin, ::testing::Values(31, 32, 33, 34, 36, 37, 38, 39, 40),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Air, LevelWin,
+                         ::testing::ValuesIn(level_test::winCases({31, 32, 33, 34, 36, 37, 38, 39, 40}, kPlayLimitMs,
+                                                                  /*shot=*/true)),
+                         level_test::winCaseName);
 
 // Level 38's win throws the lever on the way round: the ball lies below the
 // screen, its body with it, and the lever is over.
@@ -70,14 +61,8 @@ TEST(AirLever, TheWinOfLevel38DropsTheBall) {
 
 // --- Every way to die --------------------------------------------------------------------
 
-class AirDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(AirDeath, Kills) {
-    expectDeath(GetParam());
-}
-
 using W = DeathCase::Where;
-INSTANTIATE_TEST_SUITE_P(Air, AirDeath,
+INSTANTIATE_TEST_SUITE_P(Air, LevelDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the cloud.
                              DeathCase{"Level31FallsOff", 31, "", W::OffPath},

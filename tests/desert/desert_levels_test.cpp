@@ -12,21 +12,20 @@
 #include "game/lvls/1-10/desert.h"
 #include "testing/level_harness.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "game/lvls/lvlSelect/select.h"
 #include "game/myvars.h"
 
 namespace {
 
+using level_test::LevelDeath;
+using level_test::LevelWin;
 using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 
-game::SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
-    return s;
-}
+using level_test::DeathCase;
+using level_test::script;
 
 std::unique_ptr<LevelHarness> harness(bool audio = false) {
     game::HarnessOptions o;
@@ -36,63 +35,15 @@ std::unique_ptr<LevelHarness> harness(bool audio = false) {
 
 constexpr float kPlayLimitMs = 70000;
 
-// --- Each level is won by its script ------------------------------------------------
+// --- Each level is won by its script, and every way to die kills ---------------------------
 
-class DesertWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(DesertWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    std::unique_ptr<LevelHarness> h;
-    level_test::playToWinWithShot(n, kPlayLimitMs, h);
-}
-
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(DesertWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
-
-INSTANTIATE_TEST_SUITE_P(Desert, DesertWin, ::testing::Range(1, 11),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
-
-// --- Every way to die --------------------------------------------------------------------
-
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    // Where the hero must be when it dies: off every path body, or still on
-    // the path (so a hazard, not the path rule, ended it).
-    enum class Where { OffPath, OnPath, Anywhere } where;
-    float minY = -1000;  // the hero has got at least this far down (the frame, the barrier)
-    float maxY = 1000;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
-class DesertDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(DesertDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::OffPath) {
-        EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::OnPath) {
-        EXPECT_GT(contacts, 0u) << c.name;
-    }
-    ASSERT_FALSE(r.track.empty());
-    EXPECT_GE(r.track.back().y, c.minY) << c.name;
-    EXPECT_LE(r.track.back().y, c.maxY) << c.name;
-    // Only the first ending counts: nothing after it wins.
-    EXPECT_FALSE(game::myVars().gameOn);
-}
+INSTANTIATE_TEST_SUITE_P(Desert, LevelWin,
+                         ::testing::ValuesIn(level_test::winCases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, kPlayLimitMs, true)),
+                         level_test::winCaseName);
 
 using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(
-    Desert, DesertDeath,
+    Desert, LevelDeath,
     ::testing::Values(
         // Left alone, the hero sinks off every trail.
         DeathCase{"Level2FallsOffTheTrail", 2, "", W::OffPath}, DeathCase{"Level3FallsOffTheTrail", 3, "", W::OffPath},
@@ -107,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeathCase{"Level10Frame", 10, "", W::Anywhere, 540},
         DeathCase{"Level10Barrier", 10, "lvl10_barrier.swipes", W::Anywhere, 250, 290},
         DeathCase{"Level10Boss", 10, "lvl10_boss.swipes", W::Anywhere, 400, 480}),
-    [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+    level_test::deathCaseName);
 
 // --- The tutorial: no path, no death -------------------------------------------------------
 

@@ -23,20 +23,11 @@ using game::SwipeScript;
 
 constexpr int kKing = 80;
 
-std::string dataPath(const std::string& name) { return std::string(WOBI_TEST_DATA) + "/" + name; }
-
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(dataPath(name), s, error)) << error;
-    return s;
-}
-
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
+using level_test::dataPath;
+using level_test::DeathCase;
+using level_test::harness;
+using level_test::LevelDeath;
+using level_test::script;
 
 bool kingRightOf(game::LevelScene& level, float x) {
     eng::DisplayObject* king = level.object("spikeBall");
@@ -97,27 +88,12 @@ TEST(FireBoss, SpearsStayUntilBeyondTheFrame) {
 
 TEST(FireBoss, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(kKing, 70000); }
 
-struct DeathCase {
-    const char* name;
-    const char* script;  // "" = no swipes: the hero sinks into the frame
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
-class FireBossDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(FireBossDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(kKing, s, 40000);
-    EXPECT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fire, FireBossDeath,
-                         ::testing::Values(DeathCase{"Frame", ""}, DeathCase{"Spear", "lvl80_spear.swipes"}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+// The frame below the arena, and a spear where it rests.
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(FireBoss, LevelDeath,
+                         ::testing::Values(DeathCase{"Frame", kKing, "", W::Anywhere},
+                                           DeathCase{"Spear", kKing, "lvl80_spear.swipes", W::Anywhere}),
+                         level_test::deathCaseName);
 
 // Designing the scripts: run by hand with --gtest_also_run_disabled_tests.
 TEST(FireBoss, DISABLED_WriteScripts) {

@@ -13,6 +13,7 @@
 #include "game/lvls/core/level_globals.h"
 #include "testing/level_harness.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "game/myvars.h"
 
 namespace {
@@ -22,40 +23,24 @@ using game::PlayResult;
 using game::SwipeScript;
 
 using level_test::DeathCase;
-using level_test::expectDeath;
+using level_test::LevelDeath;
+using level_test::LevelWin;
 using level_test::harness;
-using level_test::playToWinWithShot;
 using level_test::script;
 
 constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-class FireWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(FireWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
-    std::unique_ptr<LevelHarness> h;
-    playToWinWithShot(n, kPlayLimitMs, h);
-}
-
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(FireWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
-
-INSTANTIATE_TEST_SUITE_P(Fire, FireWin, ::testing::Values(71, 72, 73, 74, 75, 76, 77, 78, 79),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Fire, LevelWin,
+                         ::testing::ValuesIn(level_test::winCases({71, 72, 73, 74, 75, 76, 77, 78, 79}, kPlayLimitMs,
+                                                                  /*shot=*/true)),
+                         level_test::winCaseName);
 
 // --- Every way to die --------------------------------------------------------------------
 
-class FireDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(FireDeath, Kills) {
-    expectDeath(GetParam());
-}
-
 using W = DeathCase::Where;
-INSTANTIATE_TEST_SUITE_P(Fire, FireDeath,
+INSTANTIATE_TEST_SUITE_P(Fire, LevelDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the bottom step.
                              DeathCase{"Level71FallsOffTheStairs", 71, "", W::OffPath},

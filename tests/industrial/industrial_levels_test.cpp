@@ -11,6 +11,7 @@
 
 #include "support/autopilot.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "support/test_support.h"
 #include "testing/level_harness.h"
 #include "game/myvars.h"
@@ -26,45 +27,33 @@ using level_test::dataPath;
 using level_test::harness;
 using level_test::script;
 using level_test::DeathCase;
-using level_test::expectDeath;
-using level_test::playToWin;
+using level_test::LevelDeath;
+using level_test::LevelWin;
 
 constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-class IndustrialWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(IndustrialWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    ASSERT_GE(script("lvl" + std::to_string(n) + ".swipes").actions.size(), 3u);
-    std::unique_ptr<LevelHarness> h;
-    playToWin(n, kPlayLimitMs, h);
-    if (HasFatalFailure()) return;
-    // The boss's win hands the music over to the next world's track.
+// The boss's win hands the music over to the next world's track.
+void industrialAfterWin(int n, LevelHarness&) {
     if (n == 30) {
         EXPECT_EQ(game::myVars().musicArrayNum, 4);
     }
 }
 
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(IndustrialWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
+std::vector<level_test::WinCase> industrialWins() {
+    std::vector<level_test::WinCase> cases =
+        level_test::winCases({21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, kPlayLimitMs);
+    for (level_test::WinCase& c : cases) c.afterWin = industrialAfterWin;
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialWin, ::testing::Values(21, 22, 23, 24, 25, 26, 27, 28, 29, 30),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Industrial, LevelWin, ::testing::ValuesIn(industrialWins()), level_test::winCaseName);
 
 // --- Every way to die --------------------------------------------------------------------
 
-class IndustrialDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(IndustrialDeath, Kills) {
-    expectDeath(GetParam());
-    if (HasFatalFailure()) return;
-    EXPECT_FALSE(game::myVars().gameOn);
-}
-
 using W = DeathCase::Where;
-INSTANTIATE_TEST_SUITE_P(Industrial, IndustrialDeath,
+INSTANTIATE_TEST_SUITE_P(Industrial, LevelDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks off the landing before an arm comes upright.
                              DeathCase{"Level21FallsOffTheLanding", 21, "", W::OffPath},

@@ -11,6 +11,7 @@
 
 #include "rock_routes.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "support/test_support.h"
 #include "testing/level_harness.h"
 #include "game/lvls/families/rock_lever.h"
@@ -24,51 +25,37 @@ using game::SwipeScript;
 using level_test::harness;
 using level_test::script;
 using level_test::DeathCase;
-using level_test::expectDeath;
-using level_test::playToWin;
+using level_test::LevelDeath;
+using level_test::LevelWin;
 
 // --- Each level is won by its script ------------------------------------------------
 
-class RocksWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(RocksWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    std::unique_ptr<LevelHarness> h;
-    level_test::playToWinWithShot(n, 60000, h);
-    if (HasFatalFailure()) return;
-    // The Mole's win hands the music over to the next world's track.
+// The Mole's win hands the music over to the next world's track.
+void rocksAfterWin(int n, LevelHarness&) {
     if (n == 50) {
         EXPECT_EQ(game::myVars().musicArrayNum, 6);
     }
 }
 
-// The same route under a person's hand: a little early or late, a little off.
 // Level 43's long way round to the lever and back drifts off its narrow
 // path when a fixed script is played by hand; a player steering it, late-
 // eyed, keeps to the middle.
-TEST_P(RocksWin, WinsUnderAPersonsHand) {
-    const int n = GetParam();
-    if (n == 43) {
-        level_test::expectSteeredWinsUnderHandNoise(
-            43, [](std::uint64_t) { return rock_routes::routes().at("43").second; }, 90000);
-    } else {
-        level_test::expectWinsUnderHandNoise(n, 60000);
-    }
+std::vector<level_test::WinCase> rocksWins() {
+    std::vector<level_test::WinCase> cases =
+        level_test::winCases({41, 42, 43, 44, 45, 46, 47, 48, 49, 50}, 60000, /*shot=*/true);
+    for (level_test::WinCase& c : cases) c.afterWin = rocksAfterWin;
+    level_test::WinCase& c43 = level_test::caseOf(cases, 43);
+    c43.steered = [](std::uint64_t) { return rock_routes::routes().at("43").second; };
+    c43.steeredLimitMs = 90000;
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rocks, RocksWin, ::testing::Values(41, 42, 43, 44, 45, 46, 47, 48, 49, 50),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Rocks, LevelWin, ::testing::ValuesIn(rocksWins()), level_test::winCaseName);
 
 // --- Every way to die --------------------------------------------------------------------
 
-class RocksDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(RocksDeath, Kills) {
-    expectDeath(GetParam());
-}
-
 using W = DeathCase::Where;
-INSTANTIATE_TEST_SUITE_P(Rocks, RocksDeath,
+INSTANTIATE_TEST_SUITE_P(Rocks, LevelDeath,
                          ::testing::Values(
                              // Left alone, the hero sinks onto a rock; or it leaves the floor;
                              // or it rolls into a rock.

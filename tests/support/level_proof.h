@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <ostream>
@@ -96,6 +97,11 @@ inline void playToWinWithShot(int n, float limitMs, std::unique_ptr<game::LevelH
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
+struct DeathCase;
+// A world's own check after a death it knows more about (what the boss's
+// music does, what killed the hero).
+using AfterDeath = void (*)(const DeathCase&, game::LevelHarness&, const game::PlayResult&);
+
 struct DeathCase {
     const char* name;
     int level;
@@ -103,6 +109,9 @@ struct DeathCase {
     // Off every path body (the path rule), by a hazard while still on the
     // path, or where no path rule applies.
     enum class Where { OffPath, OnPath, Anywhere } where;
+    float minY = -1000;  // the hero has got at least this far down (a frame, a barrier)
+    float maxY = 1000;
+    AfterDeath afterDeath = nullptr;
 };
 
 inline void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
@@ -121,6 +130,55 @@ inline void expectDeath(const DeathCase& c, float limitMs = 40000) {
     } else if (c.where == DeathCase::Where::OnPath) {
         EXPECT_GT(contacts, 0u) << c.name;
     }
+    ASSERT_FALSE(r.track.empty());
+    EXPECT_GE(r.track.back().y, c.minY) << c.name;
+    EXPECT_LE(r.track.back().y, c.maxY) << c.name;
+    // Where a death ends play, only the first ending counts: nothing after
+    // it wins. The later worlds keep play on through the death.
+    EXPECT_EQ(game::myVars().gameOn, !h->level()->def().deathClearsGameOn) << c.name;
+    if (c.afterDeath) c.afterDeath(c, *h, r);
 }
+
+// A world's own check after a win (a boss's music hand-over, a puzzle's box).
+using AfterWin = void (*)(int level, game::LevelHarness&);
+
+struct WinCase {
+    int level;
+    float limitMs;
+    bool shot = false;  // a picture halfway through, for the contact sheet
+    // Where no fixed script meets every draw or holds under a hand: the
+    // route a person steers live, and how long that may take (0: limitMs).
+    RouteFor steered = nullptr;
+    float steeredLimitMs = 0;
+    AfterWin afterWin = nullptr;
+};
+
+inline void PrintTo(const WinCase& c, std::ostream* os) { *os << "level " << c.level; }
+
+// The cases for a run of levels alike in their limit and their picture.
+inline std::vector<WinCase> winCases(std::initializer_list<int> levels, float limitMs, bool shot = false) {
+    std::vector<WinCase> cases;
+    for (int n : levels) cases.push_back(WinCase{.level = n, .limitMs = limitMs, .shot = shot});
+    return cases;
+}
+
+// The case of one level among them, to give it its own check or route.
+inline WinCase& caseOf(std::vector<WinCase>& cases, int level) {
+    for (WinCase& c : cases)
+        if (c.level == level) return c;
+    ADD_FAILURE() << "no case for level " << level;
+    return cases.front();
+}
+
+inline std::string winCaseName(const ::testing::TestParamInfo<WinCase>& i) {
+    return "Level" + std::to_string(i.param.level);
+}
+
+inline std::string deathCaseName(const ::testing::TestParamInfo<DeathCase>& i) { return i.param.name; }
+
+// Each world instantiates these over its own case tables; their tests are
+// in level_proof_tests.h.
+class LevelWin : public ::testing::TestWithParam<WinCase> {};
+class LevelDeath : public ::testing::TestWithParam<DeathCase> {};
 
 }  // namespace level_test

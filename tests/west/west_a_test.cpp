@@ -16,6 +16,7 @@
 #include "game/lvls/core/level_globals.h"
 #include "testing/level_harness.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 #include "game/myvars.h"
 
 namespace {
@@ -24,6 +25,9 @@ using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 
+using level_test::DeathCase;
+using level_test::LevelDeath;
+using level_test::LevelWin;
 using level_test::harness;
 using level_test::script;
 
@@ -58,64 +62,28 @@ constexpr float kPlayLimitMs = 60000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-class WestWonByScript : public ::testing::TestWithParam<int> {};
-
-TEST_P(WestWonByScript, AtHumanPace) {
-    const int n = GetParam();
-    std::unique_ptr<LevelHarness> h;
-    level_test::playToWinWithShot(n, kPlayLimitMs, h);
-}
-
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(WestWonByScript, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), kPlayLimitMs); }
-
-INSTANTIATE_TEST_SUITE_P(West, WestWonByScript, ::testing::Values(11, 12, 13, 17, 18),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(West, LevelWin,
+                         ::testing::ValuesIn(level_test::winCases({11, 12, 13, 17, 18}, kPlayLimitMs, /*shot=*/true)),
+                         level_test::winCaseName);
 
 // --- Every way to die --------------------------------------------------------------------
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    // Off every path body (the path rule), or still on the path (a hazard).
-    bool onPath;
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
-class WestWaysToDie : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(WestWaysToDie, Kill) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    auto h = harness();
-    PlayResult r = h->playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h->level(), nullptr);
-    if (c.onPath)
-        EXPECT_GT(h->level()->pathContactCount(), 0u) << c.name;
-    else
-        EXPECT_EQ(h->level()->pathContactCount(), 0u) << c.name;
-    EXPECT_FALSE(game::myVars().gameOn);
-}
-
+using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(
-    West, WestWaysToDie,
-    ::testing::Values(DeathCase{"Level11FallsOffTheRoad", 11, "", false},
-                      DeathCase{"Level11Cactus", 11, "lvl11_cactus.swipes", true},
-                      DeathCase{"Level12FallsOffTheRoad", 12, "", false},
-                      DeathCase{"Level12Star", 12, "lvl12_star.swipes", true},
-                      DeathCase{"Level13FallsOffTheRoad", 13, "", false},
+    West, LevelDeath,
+    ::testing::Values(DeathCase{"Level11FallsOffTheRoad", 11, "", W::OffPath},
+                      DeathCase{"Level11Cactus", 11, "lvl11_cactus.swipes", W::OnPath},
+                      DeathCase{"Level12FallsOffTheRoad", 12, "", W::OffPath},
+                      DeathCase{"Level12Star", 12, "lvl12_star.swipes", W::OnPath},
+                      DeathCase{"Level13FallsOffTheRoad", 13, "", W::OffPath},
                       // Left on the rail alone when it swings back.
-                      DeathCase{"Level13RailSwingsAway", 13, "lvl13_rail.swipes", false},
-                      DeathCase{"Level17FallsOffTheRoad", 17, "", false},
-                      DeathCase{"Level17Wheel", 17, "lvl17_wheel.swipes", true},
-                      DeathCase{"Level17Ramp", 17, "lvl17_ramp.swipes", true},
-                      DeathCase{"Level18FallsOffTheRoad", 18, "", false},
-                      DeathCase{"Level18Blast", 18, "lvl18_blast.swipes", true},
-                      DeathCase{"Level18Cactus", 18, "lvl18_cactus.swipes", true}),
+                      DeathCase{"Level13RailSwingsAway", 13, "lvl13_rail.swipes", W::OffPath},
+                      DeathCase{"Level17FallsOffTheRoad", 17, "", W::OffPath},
+                      DeathCase{"Level17Wheel", 17, "lvl17_wheel.swipes", W::OnPath},
+                      DeathCase{"Level17Ramp", 17, "lvl17_ramp.swipes", W::OnPath},
+                      DeathCase{"Level18FallsOffTheRoad", 18, "", W::OffPath},
+                      DeathCase{"Level18Blast", 18, "lvl18_blast.swipes", W::OnPath},
+                      DeathCase{"Level18Cactus", 18, "lvl18_cactus.swipes", W::OnPath}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 // --- Level 12: the star turns from the tap on ------------------------------------------

@@ -23,11 +23,11 @@ using game::LevelScene;
 using game::PlayResult;
 using game::SwipeScript;
 
-std::unique_ptr<LevelHarness> harness() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return std::make_unique<LevelHarness>(o);
-}
+using level_test::DeathCase;
+using level_test::harness;
+using level_test::LevelDeath;
+using level_test::LevelWin;
+using level_test::script;
 
 // A level with no path rule: the hero drifts slowly in mid-screen and only
 // what a family makes can end the attempt.
@@ -194,13 +194,6 @@ TEST(WestFamilies, BossProjectilesGoAfterTheirTimeAndLeavingCancelsEveryPendingR
 
 // --- The levels ----------------------------------------------------------------------
 
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
-    return s;
-}
-
 game::LevelDef westLevel(int n) {
     switch (n) {
         case 14: return game::westLevel14();
@@ -213,75 +206,40 @@ game::LevelDef westLevel(int n) {
 
 std::unique_ptr<LevelHarness> playing(int n) { return playing(westLevel(n)); }
 
-class WestBWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(WestBWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    auto h = playing(n);
-    const int before = game::myVars().currentLvl;
-    PlayResult r = h->play(s, 60000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms";
-    EXPECT_EQ(game::myVars().currentLvl, before + 1);
-    if (n == 16) {
-        EXPECT_LT(r.endMs, 25520);
-    }
+// The Gunslinger's win hands the music over to the next world's track.
+void westBAfterWin(int n, LevelHarness&) {
     if (n == 20) {
         EXPECT_EQ(game::myVars().musicArrayNum, 3);
     }
 }
 
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(WestBWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), 60000); }
+std::vector<level_test::WinCase> westBWins() {
+    std::vector<level_test::WinCase> cases = level_test::winCases({14, 15, 16, 19, 20}, 60000);
+    for (level_test::WinCase& c : cases) c.afterWin = westBAfterWin;
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(West, WestBWin, ::testing::Values(14, 15, 16, 19, 20),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(West, LevelWin, ::testing::ValuesIn(westBWins()), level_test::winCaseName);
 
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    enum class Where { OffPath, OnPath, Anywhere } where;
-    float minY = -1000;
-    bool byFire = false;  // with the boss's fire stopped, the same run lives on
-};
+// Only the win hands the music over: the boss track stays.
+void bossTrackStays(const DeathCase&, LevelHarness&, const PlayResult&) {
+    EXPECT_EQ(game::myVars().musicArrayNum, 11);
+}
 
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
-class WestBDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(WestBDeath, Kills) {
-    const DeathCase& c = GetParam();
+// What killed the hero was the boss's fire: with it stopped, the same run
+// lives on.
+void killedByTheFire(const DeathCase& c, LevelHarness& h, const PlayResult& r) {
+    bossTrackStays(c, h, r);
     SwipeScript s;
     if (*c.script) s = script(c.script);
-    auto h = playing(c.level);
-    PlayResult r = h->play(s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind);
-    const size_t contacts = h->level()->pathContactCount();
-    if (c.where == DeathCase::Where::OffPath) {
-        EXPECT_EQ(contacts, 0u) << c.name;
-    } else if (c.where == DeathCase::Where::OnPath) {
-        EXPECT_GT(contacts, 0u) << c.name;
-    }
-    ASSERT_FALSE(r.track.empty());
-    EXPECT_GE(r.track.back().y, c.minY) << c.name;
-    EXPECT_FALSE(game::myVars().gameOn);
-    if (c.level == 20) {
-        EXPECT_EQ(game::myVars().musicArrayNum, 11);  // the boss track stays
-    }
-    if (c.byFire) {  // what killed it was the fire
-        auto calm = playing(c.level);
-        game::stopBossFire(*calm->level());
-        EXPECT_EQ(calm->play(s, float(r.endMs) + 500).kind, PlayResult::Kind::Playing) << c.name;
-    }
+    auto calm = playing(c.level);
+    game::stopBossFire(*calm->level());
+    EXPECT_EQ(calm->play(s, float(r.endMs) + 500).kind, PlayResult::Kind::Playing) << c.name;
 }
 
 using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(
-    West, WestBDeath,
+    West, LevelDeath,
     ::testing::Values(DeathCase{"Level14LeavesTheRoad", 14, "lvl14_off.swipes", W::OffPath},
                       DeathCase{"Level14Bottle", 14, "lvl14_bottle.swipes", W::OnPath},
                       DeathCase{"Level15FallsOffTheRoad", 15, "", W::OffPath},
@@ -291,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level16KegBlows", 16, "lvl16_keg.swipes", W::OnPath},
                       DeathCase{"Level19FallsOffTheRoad", 19, "", W::OffPath},
                       DeathCase{"Level19Shot", 19, "lvl19_shot.swipes", W::OnPath},
-                      DeathCase{"Level20Frame", 20, "", W::Anywhere, 540},
-                      DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::Anywhere},
-                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::Anywhere, -1000, true}),
+                      DeathCase{"Level20Frame", 20, "", W::Anywhere, 540, 1000, bossTrackStays},
+                      DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::Anywhere, -1000, 1000, bossTrackStays},
+                      DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::Anywhere, -1000, 1000, killedByTheFire}),
     [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
 
 using level_test::from;
@@ -356,6 +314,7 @@ TEST(WestBLevels, KegCountsFromTheTapFreezesAtTheWinAndKeepsTheMusicLow) {
 
     PlayResult r = h->play(script("lvl16.swipes"), 30000);
     ASSERT_EQ(r.kind, PlayResult::Kind::Won);
+    EXPECT_LT(r.endMs, 25520);  // its script wins with time on the keg to spare
     EXPECT_FALSE(keg->isPlaying());
     EXPECT_EQ(game::levelGlobals().timer("anotherTimer"), 0u);
     const int frame = keg->frame();

@@ -9,6 +9,7 @@
 #include "testing/level_harness.h"
 #include "game/myvars.h"
 #include "support/level_proof.h"
+#include "support/level_proof_tests.h"
 
 namespace {
 
@@ -16,106 +17,56 @@ using game::LevelHarness;
 using game::PlayResult;
 using game::SwipeScript;
 
-SwipeScript script(const std::string& name) {
-    SwipeScript s;
-    std::string error;
-    EXPECT_TRUE(game::readSwipeScript(std::string(WOBI_TEST_DATA) + "/" + name, s, error)) << error;
-    return s;
-}
+using level_test::DeathCase;
+using level_test::LevelDeath;
+using level_test::LevelWin;
+using level_test::harness;
+using level_test::script;
 
-game::HarnessOptions quiet() {
-    game::HarnessOptions o;
-    o.audio = false;
-    return o;
-}
+// --- Each level is won by its script, and every way to die kills --------------------------
 
-// --- Each level is won by its script ---------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(Woods, LevelWin,
+                         ::testing::ValuesIn(level_test::winCases({51, 52, 53, 54, 55, 56, 57, 58, 59, 60}, 90000)),
+                         level_test::winCaseName);
 
-class WoodsWin : public ::testing::TestWithParam<int> {};
-
-TEST_P(WoodsWin, ScriptWinsAtHumanPace) {
-    const int n = GetParam();
-    SwipeScript s = script("lvl" + std::to_string(n) + ".swipes");
-    std::string pace;
-    ASSERT_TRUE(game::checkHumanPace(s, pace)) << pace;
-    LevelHarness h(quiet());
-    PlayResult r = h.playLevel(n, s, 90000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::Won) << "level " << n << ": " << game::resultName(r.kind) << " at "
-                                             << r.endMs << " ms " << r.error;
-    EXPECT_EQ(game::myVars().currentLvl, n + 1);
-}
-
-// The same route under a person's hand: a little early or late, a little off.
-TEST_P(WoodsWin, WinsUnderAPersonsHand) { level_test::expectWinsUnderHandNoise(GetParam(), 90000); }
-
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsWin, ::testing::Values(51, 52, 53, 54, 55, 56, 57, 58, 59, 60),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
-
-// --- Every way to die ----------------------------------------------------------------------
-
-struct DeathCase {
-    const char* name;
-    int level;
-    const char* script;  // "" = no swipes at all
-    bool onPath;         // still on the path when it died: a hazard ended it
-};
-
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
-
-class WoodsDeath : public ::testing::TestWithParam<DeathCase> {};
-
-TEST_P(WoodsDeath, Kills) {
-    const DeathCase& c = GetParam();
-    SwipeScript s;
-    if (*c.script) s = script(c.script);
-    LevelHarness h(quiet());
-    PlayResult r = h.playLevel(c.level, s, 40000);
-    ASSERT_EQ(r.kind, PlayResult::Kind::Died) << c.name << ": " << game::resultName(r.kind) << " " << r.error;
-    ASSERT_NE(h.level(), nullptr);
-    if (c.onPath) {
-        EXPECT_GT(h.level()->pathContactCount(), 0u) << c.name;
-    } else {
-        EXPECT_EQ(h.level()->pathContactCount(), 0u) << c.name;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Woods, WoodsDeath,
-                         ::testing::Values(DeathCase{"Level51OffTheTrail", 51, "", false},
-                                           DeathCase{"Level51Axe", 51, "lvl51_axe.swipes", true},
-                                           DeathCase{"Level52OffTheTrail", 52, "", false},
-                                           DeathCase{"Level52Sword", 52, "lvl52_sword.swipes", true},
-                                           DeathCase{"Level53OffTheTrail", 53, "", false},
-                                           DeathCase{"Level53Sword", 53, "lvl53_sword.swipes", true},
-                                           DeathCase{"Level54OffTheTrail", 54, "", false},
-                                           DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", true},
-                                           DeathCase{"Level55OffTheTrail", 55, "", false},
-                                           DeathCase{"Level56OffTheTrail", 56, "", false},
-                                           DeathCase{"Level56Bridge", 56, "lvl56_bridge.swipes", true},
-                                           DeathCase{"Level57OffTheTrail", 57, "", false},
-                                           DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", true},
-                                           DeathCase{"Level58OffTheTrail", 58, "", false},
-                                           DeathCase{"Level59OffTheTrail", 59, "", false},
+using W = DeathCase::Where;
+INSTANTIATE_TEST_SUITE_P(Woods, LevelDeath,
+                         ::testing::Values(DeathCase{"Level51OffTheTrail", 51, "", W::OffPath},
+                                           DeathCase{"Level51Axe", 51, "lvl51_axe.swipes", W::OnPath},
+                                           DeathCase{"Level52OffTheTrail", 52, "", W::OffPath},
+                                           DeathCase{"Level52Sword", 52, "lvl52_sword.swipes", W::OnPath},
+                                           DeathCase{"Level53OffTheTrail", 53, "", W::OffPath},
+                                           DeathCase{"Level53Sword", 53, "lvl53_sword.swipes", W::OnPath},
+                                           DeathCase{"Level54OffTheTrail", 54, "", W::OffPath},
+                                           DeathCase{"Level54Chain", 54, "lvl54_chain.swipes", W::OnPath},
+                                           DeathCase{"Level55OffTheTrail", 55, "", W::OffPath},
+                                           DeathCase{"Level56OffTheTrail", 56, "", W::OffPath},
+                                           DeathCase{"Level56Bridge", 56, "lvl56_bridge.swipes", W::OnPath},
+                                           DeathCase{"Level57OffTheTrail", 57, "", W::OffPath},
+                                           DeathCase{"Level57Shield", 57, "lvl57_shield.swipes", W::OnPath},
+                                           DeathCase{"Level58OffTheTrail", 58, "", W::OffPath},
+                                           DeathCase{"Level59OffTheTrail", 59, "", W::OffPath},
                                            // The arena has no trail: left alone the hero sinks into the frame.
-                                           DeathCase{"Level60Frame", 60, "", false}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                                           DeathCase{"Level60Frame", 60, "", W::OffPath}),
+                         level_test::deathCaseName);
 
 // --- A death freezes level 59 ---------------------------------------------------------------
 
 // Off the trail: the halberd stops where it is and the hero stops spinning,
 // and only the hero's fall goes on.
 TEST(WoodsHalberd, DeathStopsEveryTweenButTheFall) {
-    LevelHarness h(quiet());
-    PlayResult r = h.playLevel(59, {}, 40000);
+    auto h = harness();
+    PlayResult r = h->playLevel(59, {}, 40000);
     ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
-    game::LevelScene* level = h.level();
+    game::LevelScene* level = h->level();
     ASSERT_NE(level, nullptr);
     eng::DisplayObject* hero = level->hero();
     eng::DisplayObject* halberd = level->object("displayImg");
     ASSERT_TRUE(hero && halberd);
     const float spin = hero->rotation, heroY = hero->y;
     const float hx = halberd->x, hy = halberd->y, hr = halberd->rotation;
-    h.kit().ms(600);
-    ASSERT_EQ(h.level(), level);
+    h->kit().ms(600);
+    ASSERT_EQ(h->level(), level);
     EXPECT_FLOAT_EQ(hero->rotation, spin);
     EXPECT_GT(hero->y, heroY + 50);
     EXPECT_FLOAT_EQ(halberd->x, hx);
@@ -128,17 +79,17 @@ TEST(WoodsHalberd, DeathStopsEveryTweenButTheFall) {
 // A hero held still at the start is shot when the bow is fully drawn, and
 // the bow has faced it all along.
 TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
-    LevelHarness h(quiet());
-    ASSERT_TRUE(h.enterLevel(58));
-    ASSERT_TRUE(h.tapTitleCard());
-    game::LevelScene* level = h.level();
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(58));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* level = h->level();
     ASSERT_NE(level, nullptr);
     eng::DisplayObject* hero = level->hero();
     ASSERT_TRUE(hero && hero->body);
     hero->body->setGravityScale(0);
     hero->body->setLinearVelocity(0, 0);
 
-    PlayResult r = h.play({}, 19900);
+    PlayResult r = h->play({}, 19900);
     ASSERT_EQ(r.kind, PlayResult::Kind::Playing);
     eng::DisplayObject* nocked = level->object("img");
     ASSERT_NE(nocked, nullptr);
@@ -147,7 +98,7 @@ TEST(WoodsBow, ShootsAStillHeroWhenFullyDrawn) {
     EXPECT_NEAR(level->object("bow")->rotation, aim + 90, 0.5f);
     EXPECT_GT(nocked->x, 340.f);  // drawn back
 
-    r = h.play({}, 21000);
+    r = h->play({}, 21000);
     ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     EXPECT_GT(level->pathContactCount(), 0u);
 }
@@ -170,22 +121,22 @@ class WoodsHeldStill : public ::testing::TestWithParam<HeldStillCase> {};
 
 TEST_P(WoodsHeldStill, TheHazardComesToIt) {
     const HeldStillCase& c = GetParam();
-    LevelHarness h(quiet());
-    ASSERT_TRUE(h.enterLevel(c.level));
-    ASSERT_TRUE(h.tapTitleCard());
-    game::LevelScene* level = h.level();
+    auto h = harness();
+    ASSERT_TRUE(h->enterLevel(c.level));
+    ASSERT_TRUE(h->tapTitleCard());
+    game::LevelScene* level = h->level();
     ASSERT_NE(level, nullptr);
     SwipeScript run = script("lvl" + std::to_string(c.level) + ".swipes"), upTo;
     for (const game::ScriptAction& a : run.actions)
         if (a.at < c.atMs) upTo.actions.push_back(a);
-    ASSERT_EQ(h.play(upTo, c.atMs).kind, PlayResult::Kind::Playing);
+    ASSERT_EQ(h->play(upTo, c.atMs).kind, PlayResult::Kind::Playing);
     eng::DisplayObject* hero = level->hero();
     ASSERT_TRUE(hero && hero->body);
     hero->body->setGravityScale(0);
     hero->body->setLinearVelocity(0, 0);
-    PlayResult r = h.play({}, c.aliveUntilMs);
+    PlayResult r = h->play({}, c.aliveUntilMs);
     ASSERT_EQ(r.kind, PlayResult::Kind::Playing) << r.endMs;
-    r = h.play({}, c.deadByMs);
+    r = h->play({}, c.deadByMs);
     ASSERT_EQ(r.kind, PlayResult::Kind::Died) << game::resultName(r.kind);
     if (c.onTrail) {
         EXPECT_GT(level->pathContactCount(), 0u);
