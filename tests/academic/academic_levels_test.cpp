@@ -35,10 +35,8 @@ using level_test::LevelWin;
 
 // Each win solves its puzzle: the box is gone.
 void academicAfterWin(int n, LevelHarness& h) {
-    // The boss's win hands the music over to the next world's track; the
-    // lid that knocked him out stays open.
+    // The lid that knocked the boss out stays open.
     if (n == 70) {
-        EXPECT_EQ(game::myVars().musicArrayNum, 8);
         ASSERT_NE(h.level(), nullptr);
         EXPECT_FLOAT_EQ(h.level()->object("box2")->rotation, -90);
         EXPECT_GT(h.level()->object("spikeBall")->y, 480);
@@ -65,6 +63,7 @@ std::vector<level_test::WinCase> academicWins() {
         level_test::winCases({61, 62, 63, 64, 65, 66, 67, 68, 69, 70}, 90000);
     for (level_test::WinCase& c : cases) c.afterWin = academicAfterWin;
     level_test::caseOf(cases, 67).steered = toDealtFlower;
+    level_test::caseOf(cases, 70).nextTrack = 8;
     return cases;
 }
 

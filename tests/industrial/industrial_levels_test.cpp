@@ -34,17 +34,10 @@ constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-// The boss's win hands the music over to the next world's track.
-void industrialAfterWin(int n, LevelHarness&) {
-    if (n == 30) {
-        EXPECT_EQ(game::myVars().musicArrayNum, 4);
-    }
-}
-
 std::vector<level_test::WinCase> industrialWins() {
     std::vector<level_test::WinCase> cases =
         level_test::winCases({21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, kPlayLimitMs);
-    for (level_test::WinCase& c : cases) c.afterWin = industrialAfterWin;
+    level_test::caseOf(cases, 30).nextTrack = 4;  // the boss hands over to the Air
     return cases;
 }
 

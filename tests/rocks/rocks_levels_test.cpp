@@ -30,20 +30,13 @@ using level_test::LevelWin;
 
 // --- Each level is won by its script ------------------------------------------------
 
-// The Mole's win hands the music over to the next world's track.
-void rocksAfterWin(int n, LevelHarness&) {
-    if (n == 50) {
-        EXPECT_EQ(game::myVars().musicArrayNum, 6);
-    }
-}
-
 // Level 43's long way round to the lever and back drifts off its narrow
 // path when a fixed script is played by hand; a player steering it, late-
 // eyed, keeps to the middle.
 std::vector<level_test::WinCase> rocksWins() {
     std::vector<level_test::WinCase> cases =
         level_test::winCases({41, 42, 43, 44, 45, 46, 47, 48, 49, 50}, 60000, /*shot=*/true);
-    for (level_test::WinCase& c : cases) c.afterWin = rocksAfterWin;
+    level_test::caseOf(cases, 50).nextTrack = 6;  // the Mole hands over to the Woods
     level_test::WinCase& c43 = level_test::caseOf(cases, 43);
     c43.steered = [](std::uint64_t) { return rock_routes::routes().at("43").second; };
     c43.steeredLimitMs = 90000;

@@ -150,6 +150,7 @@ struct WinCase {
     // route a person steers live, and how long that may take (0: limitMs).
     RouteFor steered = nullptr;
     float steeredLimitMs = 0;
+    int nextTrack = -1;  // a boss's win hands the music over to this track
     AfterWin afterWin = nullptr;
 };
 

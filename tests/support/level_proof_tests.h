@@ -22,6 +22,9 @@ TEST_P(LevelWin, ScriptWinsAtHumanPace) {
         playToWin(c.level, c.limitMs, h);
     }
     if (HasFatalFailure()) return;
+    if (c.nextTrack >= 0) {
+        EXPECT_EQ(game::myVars().musicArrayNum, c.nextTrack) << "level " << c.level;
+    }
     if (c.afterWin) c.afterWin(c.level, *h);
 }
 

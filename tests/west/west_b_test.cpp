@@ -206,16 +206,9 @@ game::LevelDef westLevel(int n) {
 
 std::unique_ptr<LevelHarness> playing(int n) { return playing(westLevel(n)); }
 
-// The Gunslinger's win hands the music over to the next world's track.
-void westBAfterWin(int n, LevelHarness&) {
-    if (n == 20) {
-        EXPECT_EQ(game::myVars().musicArrayNum, 3);
-    }
-}
-
 std::vector<level_test::WinCase> westBWins() {
     std::vector<level_test::WinCase> cases = level_test::winCases({14, 15, 16, 19, 20}, 60000);
-    for (level_test::WinCase& c : cases) c.afterWin = westBAfterWin;
+    level_test::caseOf(cases, 20).nextTrack = 3;
     return cases;
 }
 
