@@ -1,0 +1,309 @@
+// Designs levels' swipe scripts: steers the hero along routes read from a
+// world's route file and writes what it did, or widens a script's slack
+// under a person's hand, or measures the narrowest window a script leaves.
+//
+//   script_designer write ROUTES [--plan NAME] [--out DIR]
+//   script_designer search --level N --script FILE --out FILE [--steps N]
+//                          [--limit-ms MS] [--trials N] [--seed N] [--no-window]
+//   script_designer window --level N --script FILE [--limit-ms MS]
+//
+// A route file holds plans, one block each ('#' starts a comment):
+//
+//   plan lvl30.swipes        the script written (into --out, else beside ROUTES)
+//   level 30
+//   mustWin yes              yes: the run must win; no: it must die
+//   limit 60000              optional: the longest run, in ms
+//   orbit hand 160 240 145 -14.36    a named orbit: centre, phase, degrees per second
+//   at X Y HOLD REACH SPEED [until CONDITION]
+//   ride ORBIT RADIUS UNTIL_MS
+//   end
+//
+// A plan whose run does not do what it should is written to /tmp/NAME.failed
+// instead; every run's track (ms x y, each 30th frame) goes to /tmp/NAME.track.
+// Exit status: 0 all went as planned, 1 a plan failed, 3 bad use or input.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "game/lvls/core/level_scene.h"
+#include "support/autopilot.h"
+#include "support/slack_search.h"
+#include "testing/swipe_script.h"
+
+namespace {
+
+using level_test::Waypoint;
+using Condition = std::function<bool(game::LevelScene&)>;
+
+// A boss's x heading one way past a line; each plan gets its own, as the
+// heading is read from the last frame's x.
+Condition heading(float line, bool right) {
+    auto lastX = std::make_shared<float>(0.f);
+    return [=](game::LevelScene& level) {
+        const eng::DisplayObject* boss = level.object("spikeBall");
+        const bool ok = boss && (right ? boss->x > line && boss->x > *lastX : boss->x < line && boss->x < *lastX);
+        if (boss) *lastX = boss->x;
+        return ok;
+    };
+}
+
+// The conditions a waypoint can wait on, by the name route files use.
+std::map<std::string, std::function<Condition()>> conditions() {
+    return {
+        {"bossHeadsRight", [] { return heading(180, true); }},
+        {"bossDashesLeft", [] { return heading(100, false); }},
+        {"boxGone", [] {
+             return Condition([](game::LevelScene& level) {
+                 const eng::DisplayObject* box = level.object("box");
+                 return box && box->y > 560;
+             });
+         }},
+    };
+}
+
+struct Plan {
+    std::string file;
+    int level = 0;
+    bool mustWin = true;
+    float limitMs = 60000;
+    std::vector<Waypoint> route;
+};
+
+bool fail(const std::string& where, const std::string& why) {
+    std::cerr << "script_designer: " << where << ": " << why << "\n";
+    return false;
+}
+
+// One line of a plan into `plan` (orbits named so far in `orbits`).
+bool readPlanLine(const std::string& key, std::istringstream& in, Plan& plan,
+                  std::map<std::string, level_test::Orbit>& orbits,
+                  std::map<std::string, Condition>& made, std::string& why) {
+    if (key == "level") return bool(in >> plan.level) || (why = "level wants a number", false);
+    if (key == "limit") return bool(in >> plan.limitMs) || (why = "limit wants ms", false);
+    if (key == "mustWin") {
+        std::string v;
+        in >> v;
+        if (v != "yes" && v != "no") return why = "mustWin wants yes or no", false;
+        plan.mustWin = v == "yes";
+        return true;
+    }
+    if (key == "orbit") {
+        std::string name;
+        level_test::Orbit o;
+        if (!(in >> name >> o.cx >> o.cy >> o.phase >> o.degPerSec)) return why = "orbit wants NAME CX CY PHASE DEG/S", false;
+        orbits[name] = o;
+        return true;
+    }
+    if (key == "ride") {
+        std::string name;
+        float radius = 0, untilMs = 0;
+        if (!(in >> name >> radius >> untilMs)) return why = "ride wants ORBIT RADIUS UNTIL_MS", false;
+        if (!orbits.count(name)) return why = "no orbit named " + name, false;
+        plan.route.push_back(Waypoint::riding(orbits[name], radius, untilMs));
+        return true;
+    }
+    if (key == "at") {
+        float x, y, hold, reach, speed;
+        if (!(in >> x >> y >> hold >> reach >> speed)) return why = "at wants X Y HOLD REACH SPEED", false;
+        Condition until;
+        std::string word, name;
+        if (in >> word) {
+            static const auto known = conditions();
+            if (word != "until" || !(in >> name)) return why = "after SPEED only 'until CONDITION' may follow", false;
+            if (!known.count(name)) return why = "no condition named " + name, false;
+            if (!made.count(name)) made[name] = known.at(name)();
+            until = made[name];
+        }
+        plan.route.emplace_back(x, y, hold, reach, speed, until);
+        return true;
+    }
+    return why = "unknown line '" + key + "'", false;
+}
+
+bool readRoutes(const std::string& path, std::vector<Plan>& plans) {
+    std::ifstream f(path);
+    if (!f) return fail(path, "cannot read");
+    std::string line;
+    int n = 0;
+    bool open = false;
+    Plan plan;
+    std::map<std::string, level_test::Orbit> orbits;
+    std::map<std::string, Condition> made;
+    while (std::getline(f, line)) {
+        ++n;
+        const std::string where = path + ":" + std::to_string(n);
+        line = line.substr(0, line.find('#'));
+        std::istringstream in(line);
+        std::string key, why;
+        if (!(in >> key)) continue;
+        if (key == "plan") {
+            if (open) return fail(where, "plan inside a plan (missing 'end')");
+            plan = Plan{};
+            made.clear();
+            if (!(in >> plan.file)) return fail(where, "plan wants a script name");
+            open = true;
+        } else if (!open) {
+            if (key != "orbit" || !readPlanLine(key, in, plan, orbits, made, why))
+                return fail(where, why.empty() ? "'" + key + "' outside a plan" : why);
+        } else if (key == "end") {
+            if (plan.level <= 0) return fail(where, "plan " + plan.file + " names no level");
+            plans.push_back(plan);
+            open = false;
+        } else if (!readPlanLine(key, in, plan, orbits, made, why)) {
+            return fail(where, why);
+        }
+    }
+    if (open) return fail(path, "last plan has no 'end'");
+    return true;
+}
+
+int write(const std::string& routes, const std::string& only, std::string outDir) {
+    std::vector<Plan> plans;
+    if (!readRoutes(routes, plans)) return 3;
+    if (outDir.empty()) outDir = std::filesystem::path(routes).parent_path().string();
+    if (outDir.empty()) outDir = ".";
+    int failed = 0, ran = 0;
+    for (const Plan& plan : plans) {
+        if (!only.empty() && only != plan.file) continue;
+        ++ran;
+        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, plan.limitMs);
+        const auto want = plan.mustWin ? game::PlayResult::Kind::Won : game::PlayResult::Kind::Died;
+        const bool ok = run.result.kind == want;
+        std::cout << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs
+                  << (ok ? "" : " (not as planned)") << "\n";
+        // A draft that did not do what it should stays out of the data folder.
+        const std::string out = ok ? outDir + "/" + plan.file : "/tmp/" + plan.file + ".failed";
+        if (!game::writeSwipeScript(out, run.script)) {
+            std::cerr << "script_designer: cannot write " << out << "\n";
+            return 3;
+        }
+        std::ofstream track("/tmp/" + plan.file + ".track");
+        for (size_t i = 0; i < run.result.track.size(); i += 30)
+            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
+        failed += ok ? 0 : 1;
+    }
+    if (ran == 0) {
+        std::cerr << "script_designer: no plan " << (only.empty() ? "in " + routes : only) << "\n";
+        return 3;
+    }
+    return failed ? 1 : 0;
+}
+
+struct Args {
+    std::string mode, routes, plan, out, script;
+    int level = 0, steps = -1, trials = -1, seed = -1;
+    float limitMs = 90000;
+    bool window = true;
+};
+
+int usage(const std::string& why) {
+    std::cerr << "script_designer: " << why << "\n"
+              << "usage: script_designer write ROUTES [--plan NAME] [--out DIR]\n"
+                 "       script_designer search --level N --script FILE --out FILE [--steps N]\n"
+                 "                              [--limit-ms MS] [--trials N] [--seed N] [--no-window]\n"
+                 "       script_designer window --level N --script FILE [--limit-ms MS]\n";
+    return 3;
+}
+
+bool number(const char* text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text, &end);
+    return end != text && *end == '\0';
+}
+
+bool parse(int argc, char** argv, Args& a, std::string& why) {
+    if (argc < 2) return why = "no mode given", false;
+    a.mode = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--no-window") {
+            a.window = false;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            if (a.mode != "write" || !a.routes.empty()) return why = "unexpected '" + arg + "'", false;
+            a.routes = arg;
+            continue;
+        }
+        if (i + 1 >= argc) return why = arg + " wants a value", false;
+        const char* v = argv[++i];
+        float f = 0;
+        if (arg == "--plan") a.plan = v;
+        else if (arg == "--out") a.out = v;
+        else if (arg == "--script") a.script = v;
+        else if (!number(v, f)) return why = arg + " wants a number", false;
+        else if (arg == "--level") a.level = int(f);
+        else if (arg == "--steps") a.steps = int(f);
+        else if (arg == "--trials") a.trials = int(f);
+        else if (arg == "--seed") a.seed = int(f);
+        else if (arg == "--limit-ms") a.limitMs = f;
+        else return why = "unknown option " + arg, false;
+    }
+    return true;
+}
+
+bool readScript(const std::string& path, game::SwipeScript& s) {
+    std::string error;
+    if (game::readSwipeScript(path, s, error)) return true;
+    std::cerr << "script_designer: " << path << ": " << error << "\n";
+    return false;
+}
+
+void printWindow(int level, const game::SwipeScript& s, float limitMs) {
+    const level_test::SwipeWindow w = level_test::narrowestWindow(level, s, limitMs);
+    std::cout << "level " << level << ": narrowest window: action " << w.action << " -" << w.earlyMs << "/+"
+              << w.lateMs << " ms" << std::endl;
+}
+
+int search(const Args& a) {
+    game::SwipeScript start;
+    if (!readScript(a.script, start)) return 3;
+    level_test::SlackSearch search;
+    search.level = a.level;
+    search.limitMs = a.limitMs;
+    if (a.steps >= 0) search.steps = a.steps;
+    if (a.trials > 0) search.trials = a.trials;
+    if (a.seed >= 0) search.seed = std::uint32_t(a.seed);
+    search.log = [&](const std::string& line) { std::cout << "level " << a.level << " " << line << std::endl; };
+    const level_test::SlackResult r = level_test::widenSlack(search, start);
+    if (!game::writeSwipeScript(a.out, r.script)) {
+        std::cerr << "script_designer: cannot write " << a.out << "\n";
+        return 3;
+    }
+    const level_test::NoisyTally proof = level_test::replayWithHandNoise(a.level, r.script, a.limitMs);
+    std::cout << "level " << a.level << ": search won " << r.won << " of " << r.trials << ", unseen seeds "
+              << r.checkedWon << " of " << r.checkedTrials << ", proof seeds " << proof.won << " of "
+              << proof.trials << std::endl;
+    if (a.window) printWindow(a.level, r.script, a.limitMs);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    std::string why;
+    if (!parse(argc, argv, a, why)) return usage(why);
+    if (a.mode == "write") {
+        if (a.routes.empty()) return usage("write wants a route file");
+        return write(a.routes, a.plan, a.out);
+    }
+    if (a.mode != "search" && a.mode != "window") return usage("unknown mode '" + a.mode + "'");
+    if (a.level <= 0 || a.script.empty()) return usage(a.mode + " wants --level and --script");
+    if (a.mode == "window") {
+        game::SwipeScript s;
+        if (!readScript(a.script, s)) return 3;
+        printWindow(a.level, s, a.limitMs);
+        return 0;
+    }
+    if (a.out.empty()) return usage("search wants --out");
+    return search(a);
+}
