@@ -66,6 +66,8 @@ std::map<std::string, std::function<Condition()>> conditions() {
                  return box && box->y > 560;
              });
          }},
+        // A charge is gone once it has blasted.
+        {"blasted", [] { return Condition([](game::LevelScene& level) { return level.object("charge") == nullptr; }); }},
     };
 }
 
