@@ -66,6 +66,13 @@ std::map<std::string, std::function<Condition()>> conditions() {
                  return box && box->y > 560;
              });
          }},
+        // The king away on the right half of his beat.
+        {"kingOnTheRight", [] {
+             return Condition([](game::LevelScene& level) {
+                 const eng::DisplayObject* king = level.object("spikeBall");
+                 return king && king->x > 150;
+             });
+         }},
         // A charge is gone once it has blasted.
         {"blasted", [] { return Condition([](game::LevelScene& level) { return level.object("charge") == nullptr; }); }},
     };
