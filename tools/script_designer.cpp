@@ -16,6 +16,8 @@
 //   orbit hand 160 240 145 -14.36    a named orbit: centre, phase, degrees per second
 //   at X Y HOLD REACH SPEED [until CONDITION]
 //   ride ORBIT RADIUS UNTIL_MS
+//   toDealt NAME             to the slot where the level dealt NAME (level 67)
+//   toLookalike NAME         to another slot in NAME's row
 //   end
 //
 // A plan whose run does not do what it should is written to /tmp/NAME.failed
@@ -35,6 +37,7 @@
 #include "engine/display.h"
 #include "game/lvls/core/level_scene.h"
 #include "support/autopilot.h"
+#include "support/dealt_route.h"
 #include "support/slack_search.h"
 #include "testing/swipe_script.h"
 
@@ -117,6 +120,15 @@ bool readPlanLine(const std::string& key, std::istringstream& in, Plan& plan,
         if (!(in >> name >> radius >> untilMs)) return why = "ride wants ORBIT RADIUS UNTIL_MS", false;
         if (!orbits.count(name)) return why = "no orbit named " + name, false;
         plan.route.push_back(Waypoint::riding(orbits[name], radius, untilMs));
+        return true;
+    }
+    if (key == "toDealt" || key == "toLookalike") {
+        std::string name;
+        if (!(in >> name)) return why = key + " wants an object name", false;
+        if (plan.level <= 0) return why = key + " wants the plan's level first", false;
+        const eng::Vec2 dealt = level_test::dealtPlace(plan.level, name.c_str());
+        const auto part = level_test::toToothSlot(key == "toDealt" ? dealt : level_test::otherSlotInRow(dealt));
+        plan.route.insert(plan.route.end(), part.begin(), part.end());
         return true;
     }
     if (key == "at") {
