@@ -3,6 +3,7 @@
 // under a person's hand, or measures the narrowest window a script leaves.
 //
 //   script_designer write ROUTES [--plan NAME] [--out DIR]
+//   script_designer shift ROUTES --plan NAME [--from MS] [--to MS] [--step MS]
 //   script_designer search --level N --script FILE --out FILE [--steps N]
 //                          [--limit-ms MS] [--trials N] [--seed N] [--no-window]
 //   script_designer window --level N --script FILE [--limit-ms MS]
@@ -16,6 +17,8 @@
 //   orbit hand 160 240 145 -14.36    a named orbit: centre, phase, degrees per second
 //   at X Y HOLD REACH SPEED [until CONDITION]
 //   ride ORBIT RADIUS UNTIL_MS
+//   push AT DX DY            a fixed 100 ms push taking over at `limit`
+//   replay MS                judge the written script by replaying it this long
 //   toDealt NAME             to the slot where the level dealt NAME (level 67)
 //   toLookalike NAME         to another slot in NAME's row
 //   end
@@ -23,6 +26,7 @@
 // A plan whose run does not do what it should is written to /tmp/NAME.failed
 // instead; every run's track (ms x y, each 30th frame) goes to /tmp/NAME.track.
 // Exit status: 0 all went as planned, 1 a plan failed, 3 bad use or input.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,7 +91,22 @@ struct Plan {
     bool mustWin = true;
     float limitMs = 60000;
     std::vector<Waypoint> route;
+    // Fixed pushes that take over from the player at `limitMs`.
+    std::vector<game::ScriptAction> pushes;
+    float replayMs = 0;  // > 0: judge the written script by replaying it this long
 };
+
+// A 100 ms push through the screen's middle, `dx`/`dy` its direction.
+game::ScriptAction push(float at, int dx, int dy) {
+    game::ScriptAction a;
+    a.at = at;
+    a.duration = 100;
+    a.x0 = 160 - dx * 30.f;
+    a.x1 = 160 + dx * 30.f;
+    a.y0 = 300 - dy * 30.f;
+    a.y1 = 300 + dy * 30.f;
+    return a;
+}
 
 bool fail(const std::string& where, const std::string& why) {
     std::cerr << "script_designer: " << where << ": " << why << "\n";
@@ -100,6 +119,14 @@ bool readPlanLine(const std::string& key, std::istringstream& in, Plan& plan,
                   std::map<std::string, Condition>& made, std::string& why) {
     if (key == "level") return bool(in >> plan.level) || (why = "level wants a number", false);
     if (key == "limit") return bool(in >> plan.limitMs) || (why = "limit wants ms", false);
+    if (key == "replay") return bool(in >> plan.replayMs) || (why = "replay wants ms", false);
+    if (key == "push") {
+        float at = 0;
+        int dx = 0, dy = 0;
+        if (!(in >> at >> dx >> dy)) return why = "push wants AT DX DY", false;
+        plan.pushes.push_back(push(at, dx, dy));
+        return true;
+    }
     if (key == "mustWin") {
         std::string v;
         in >> v;
@@ -186,6 +213,52 @@ bool readRoutes(const std::string& path, std::vector<Plan>& plans) {
     return true;
 }
 
+// The plan's script: the player's run, the pushes taking over at the limit
+// (moved by `shiftMs`, the player's swipes kept clear of them by the human
+// gap), judged by a replay where the plan asks for one.
+level_test::AutopilotRun designed(const Plan& plan, float shiftMs = 0) {
+    level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, plan.limitMs);
+    if (!plan.pushes.empty()) {
+        const float until = std::min(plan.limitMs, plan.pushes.front().at + shiftMs - game::kHumanSwipeGapMs);
+        std::erase_if(run.script.actions, [&](const game::ScriptAction& a) { return a.at >= until; });
+        for (game::ScriptAction p : plan.pushes) {
+            p.at += shiftMs;
+            run.script.actions.push_back(p);
+        }
+    }
+    if (plan.replayMs > 0) {
+        game::HarnessOptions o;
+        o.audio = false;
+        game::LevelHarness h(o);
+        run.result = h.playLevel(plan.level, run.script, plan.replayMs);
+    }
+    return run;
+}
+
+// How far a plan's pushes may move early or late: each shift played exact
+// and under a person's hand.
+int shift(const std::string& routes, const std::string& only, float fromMs, float toMs, float stepMs) {
+    std::vector<Plan> plans;
+    if (!readRoutes(routes, plans)) return 3;
+    for (const Plan& plan : plans) {
+        if (plan.file != only) continue;
+        if (plan.pushes.empty() || stepMs <= 0) {
+            std::cerr << "script_designer: " << only << " has no pushes to shift\n";
+            return 3;
+        }
+        const float limit = plan.replayMs > 0 ? plan.replayMs : plan.limitMs;
+        for (float s = fromMs; s <= toMs; s += stepMs) {
+            const level_test::AutopilotRun run = designed(plan, s);
+            const level_test::NoisyTally t = level_test::replayWithHandNoise(plan.level, run.script, limit);
+            std::cout << "shift " << s << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs
+                      << ", shaken " << t.won << "/" << t.trials << std::endl;
+        }
+        return 0;
+    }
+    std::cerr << "script_designer: no plan " << only << " in " << routes << "\n";
+    return 3;
+}
+
 int write(const std::string& routes, const std::string& only, std::string outDir) {
     std::vector<Plan> plans;
     if (!readRoutes(routes, plans)) return 3;
@@ -195,7 +268,7 @@ int write(const std::string& routes, const std::string& only, std::string outDir
     for (const Plan& plan : plans) {
         if (!only.empty() && only != plan.file) continue;
         ++ran;
-        level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, plan.limitMs);
+        const level_test::AutopilotRun run = designed(plan);
         const auto want = plan.mustWin ? game::PlayResult::Kind::Won : game::PlayResult::Kind::Died;
         const bool ok = run.result.kind == want;
         std::cout << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs
@@ -221,13 +294,14 @@ int write(const std::string& routes, const std::string& only, std::string outDir
 struct Args {
     std::string mode, routes, plan, out, script;
     int level = 0, steps = -1, trials = -1, seed = -1;
-    float limitMs = 90000;
+    float limitMs = 90000, fromMs = -500, toMs = 500, stepMs = 50;
     bool window = true;
 };
 
 int usage(const std::string& why) {
     std::cerr << "script_designer: " << why << "\n"
               << "usage: script_designer write ROUTES [--plan NAME] [--out DIR]\n"
+                 "       script_designer shift ROUTES --plan NAME [--from MS] [--to MS] [--step MS]\n"
                  "       script_designer search --level N --script FILE --out FILE [--steps N]\n"
                  "                              [--limit-ms MS] [--trials N] [--seed N] [--no-window]\n"
                  "       script_designer window --level N --script FILE [--limit-ms MS]\n";
@@ -250,7 +324,7 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
             continue;
         }
         if (arg.rfind("--", 0) != 0) {
-            if (a.mode != "write" || !a.routes.empty()) return why = "unexpected '" + arg + "'", false;
+            if ((a.mode != "write" && a.mode != "shift") || !a.routes.empty()) return why = "unexpected '" + arg + "'", false;
             a.routes = arg;
             continue;
         }
@@ -266,6 +340,9 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
         else if (arg == "--trials") a.trials = int(f);
         else if (arg == "--seed") a.seed = int(f);
         else if (arg == "--limit-ms") a.limitMs = f;
+        else if (arg == "--from") a.fromMs = f;
+        else if (arg == "--to") a.toMs = f;
+        else if (arg == "--step") a.stepMs = f;
         else return why = "unknown option " + arg, false;
     }
     return true;
@@ -316,6 +393,10 @@ int main(int argc, char** argv) {
     if (a.mode == "write") {
         if (a.routes.empty()) return usage("write wants a route file");
         return write(a.routes, a.plan, a.out);
+    }
+    if (a.mode == "shift") {
+        if (a.routes.empty() || a.plan.empty()) return usage("shift wants a route file and --plan");
+        return shift(a.routes, a.plan, a.fromMs, a.toMs, a.stepMs);
     }
     if (a.mode != "search" && a.mode != "window") return usage("unknown mode '" + a.mode + "'");
     if (a.level <= 0 || a.script.empty()) return usage(a.mode + " wants --level and --script");
