@@ -4,6 +4,8 @@
 //
 //   script_designer write ROUTES [--plan NAME] [--out DIR]
 //   script_designer shift ROUTES --plan NAME [--from MS] [--to MS] [--step MS]
+//   script_designer trail --level N --line "X,Y X,Y ..." --out FILE [--off W]
+//                         [--look MS] [--prefix "1 4 4 ..."]
 //   script_designer search --level N --script FILE --out FILE [--steps N]
 //                          [--limit-ms MS] [--trials N] [--seed N] [--no-window]
 //   script_designer window --level N --script FILE [--limit-ms MS]
@@ -43,6 +45,7 @@
 #include "support/autopilot.h"
 #include "support/dealt_route.h"
 #include "support/slack_search.h"
+#include "support/trail_search.h"
 #include "testing/swipe_script.h"
 
 namespace {
@@ -292,7 +295,8 @@ int write(const std::string& routes, const std::string& only, std::string outDir
 }
 
 struct Args {
-    std::string mode, routes, plan, out, script;
+    std::string mode, routes, plan, out, script, line, prefix;
+    float offWeight = 1.5f, lookMs = 1500;
     int level = 0, steps = -1, trials = -1, seed = -1;
     float limitMs = 90000, fromMs = -500, toMs = 500, stepMs = 50;
     bool window = true;
@@ -302,6 +306,8 @@ int usage(const std::string& why) {
     std::cerr << "script_designer: " << why << "\n"
               << "usage: script_designer write ROUTES [--plan NAME] [--out DIR]\n"
                  "       script_designer shift ROUTES --plan NAME [--from MS] [--to MS] [--step MS]\n"
+                 "       script_designer trail --level N --line \"X,Y X,Y ...\" --out FILE [--off W]\n"
+                 "                             [--look MS] [--prefix \"1 4 4 ...\"]\n"
                  "       script_designer search --level N --script FILE --out FILE [--steps N]\n"
                  "                              [--limit-ms MS] [--trials N] [--seed N] [--no-window]\n"
                  "       script_designer window --level N --script FILE [--limit-ms MS]\n";
@@ -334,12 +340,16 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
         if (arg == "--plan") a.plan = v;
         else if (arg == "--out") a.out = v;
         else if (arg == "--script") a.script = v;
+        else if (arg == "--line") a.line = v;
+        else if (arg == "--prefix") a.prefix = v;
         else if (!number(v, f)) return why = arg + " wants a number", false;
         else if (arg == "--level") a.level = int(f);
         else if (arg == "--steps") a.steps = int(f);
         else if (arg == "--trials") a.trials = int(f);
         else if (arg == "--seed") a.seed = int(f);
         else if (arg == "--limit-ms") a.limitMs = f;
+        else if (arg == "--off") a.offWeight = f;
+        else if (arg == "--look") a.lookMs = f;
         else if (arg == "--from") a.fromMs = f;
         else if (arg == "--to") a.toMs = f;
         else if (arg == "--step") a.stepMs = f;
@@ -384,6 +394,41 @@ int search(const Args& a) {
     return 0;
 }
 
+// A level's script found along its trail's centre line.
+int trail(const Args& a) {
+    level_test::TrailSearch search;
+    search.level = a.level;
+    search.offWeight = a.offWeight;
+    search.lookMs = a.lookMs;
+    std::istringstream points(a.line);
+    std::string point;
+    while (points >> point) {
+        eng::Vec2 p;
+        char comma = 0;
+        std::istringstream in(point);
+        if (!(in >> p.x >> comma >> p.y) || comma != ',') return usage("--line wants points as X,Y");
+        search.line.push_back(p);
+    }
+    if (search.line.size() < 2) return usage("--line wants at least two points");
+    std::istringstream moves(a.prefix);
+    for (int dir = 0; moves >> dir;) {
+        if (dir < 0 || dir > 4) return usage("--prefix moves are 0 none, 1 up, 2 down, 3 left, 4 right");
+        search.prefix.push_back(dir);
+    }
+    const level_test::TrailResult r = level_test::searchAlongTrail(search);
+    const std::string out = r.won ? a.out : "/tmp/lvl" + std::to_string(a.level) + ".swipes.failed";
+    if (!game::writeSwipeScript(out, r.script)) {
+        std::cerr << "script_designer: cannot write " << out << "\n";
+        return 3;
+    }
+    if (!r.won) {
+        std::cerr << "script_designer: level " << a.level << ": " << r.error << " (last try in " << out << ")\n";
+        return 1;
+    }
+    std::cout << "wrote " << out << " after " << r.evaluations << " runs\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -397,6 +442,10 @@ int main(int argc, char** argv) {
     if (a.mode == "shift") {
         if (a.routes.empty() || a.plan.empty()) return usage("shift wants a route file and --plan");
         return shift(a.routes, a.plan, a.fromMs, a.toMs, a.stepMs);
+    }
+    if (a.mode == "trail") {
+        if (a.level <= 0 || a.out.empty()) return usage("trail wants --level, --line and --out");
+        return trail(a);
     }
     if (a.mode != "search" && a.mode != "window") return usage("unknown mode '" + a.mode + "'");
     if (a.level <= 0 || a.script.empty()) return usage(a.mode + " wants --level and --script");

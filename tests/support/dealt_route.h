@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/display.h"
+#include "engine/physics.h"
 #include "support/autopilot.h"
 
 namespace level_test {
