@@ -29,6 +29,8 @@
 // instead; every run's track (ms x y, each 30th frame) goes to /tmp/NAME.track.
 // Exit status: 0 all went as planned, 1 a plan failed, 3 bad use or input.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display.h"
@@ -65,6 +68,20 @@ Condition heading(float line, bool right) {
     };
 }
 
+Condition rotationPast(const char* name, float degrees) {
+    return [=](game::LevelScene& level) {
+        const eng::DisplayObject* o = level.object(name);
+        return o && o->rotation > degrees;
+    };
+}
+
+Condition below(const char* name, float y) {
+    return [=](game::LevelScene& level) {
+        const eng::DisplayObject* o = level.object(name);
+        return o && o->y > y;
+    };
+}
+
 // The conditions a waypoint can wait on, by the name route files use.
 std::map<std::string, std::function<Condition()>> conditions() {
     return {
@@ -83,6 +100,38 @@ std::map<std::string, std::function<Condition()>> conditions() {
                  return king && king->x > 150;
              });
          }},
+        // Level 33: the lever thrown; the carrier low on the left.
+        {"switchThrown", [] { return rotationPast("switch", 40); }},
+        {"carrierLow", [] {
+             return Condition([](game::LevelScene& level) {
+                 const eng::DisplayObject* c = level.object("carrier");
+                 return c && c->x < 185 && c->y > 385;
+             });
+         }},
+        // Level 32: the cup come down the shaft.
+        {"cupLow", [] { return below("cup", 272); }},
+        // Level 37's clouds: the second down beside the first, the third low beside the
+        // second, the third at the top.
+        {"secondCloudBeside", [] {
+             return Condition([](game::LevelScene& level) {
+                 const eng::DisplayObject* a = level.object("levelImage");
+                 const eng::DisplayObject* b = level.object("levelImage2");
+                 return a && b && a->x > 135 && b->y > 350;
+             });
+         }},
+        {"thirdCloudBeside", [] {
+             return Condition([](game::LevelScene& level) {
+                 const eng::DisplayObject* b = level.object("levelImage2");
+                 const eng::DisplayObject* c = level.object("levelImage3");
+                 return b && c && b->y < 160 && c->y > 140;
+             });
+         }},
+        {"thirdCloudTop", [] {
+             return Condition([](game::LevelScene& level) {
+                 const eng::DisplayObject* c = level.object("levelImage3");
+                 return c && c->y < 62;
+             });
+         }},
         // A charge is gone once it has blasted.
         {"blasted", [] { return Condition([](game::LevelScene& level) { return level.object("charge") == nullptr; }); }},
     };
@@ -97,7 +146,84 @@ struct Plan {
     // Fixed pushes that take over from the player at `limitMs`.
     std::vector<game::ScriptAction> pushes;
     float replayMs = 0;  // > 0: judge the written script by replaying it this long
+    // Waypoints that move with the level, bound to the route each run steers.
+    std::vector<std::function<void(std::vector<Waypoint>&)>> binders;
+    bool exactHand = false;  // a hand with no lag or noise, the game drawing from `gameSeed`
+    std::uint64_t gameSeed = 0;
 };
+
+// A waypoint that rides along with a moving object (at `offset` from it)
+// until `done` holds. The pilot reads its waypoints afresh at every step,
+// so the wait condition keeps the target on the object.
+struct Follow {
+    std::string object;
+    eng::Vec2 offset;
+    Condition done;
+    float leadS = 0.6f;  // how far ahead of the object to aim, in seconds of its motion
+};
+
+// The target leads the object by its speed over the last step, so the
+// hero keeps up with it instead of trailing behind.
+Waypoint follow(std::vector<Waypoint>& route, size_t index, Follow f) {
+    struct Seen {
+        eng::Vec2 at{};
+        double ms = -1;
+        eng::Vec2 speed{};
+    };
+    auto seen = std::make_shared<Seen>();
+    return Waypoint(0, 0, 0, 1e6f, 45, [&route, index, f, seen](game::LevelScene& level) {
+        if (const eng::DisplayObject* o = level.object(f.object)) {
+            const double now = level.engine->nowMs();
+            if (seen->ms >= 0 && now > seen->ms) {
+                const float dt = static_cast<float>(now - seen->ms) / 1000.f;
+                seen->speed = {(o->x - seen->at.x) / dt, (o->y - seen->at.y) / dt};
+            }
+            seen->at = {o->x, o->y};
+            seen->ms = now;
+            route[index].x = o->x + f.offset.x + seen->speed.x * f.leadS;
+            route[index].y = o->y + f.offset.y + seen->speed.y * f.leadS;
+        }
+        return f.done(level);
+    });
+}
+
+// Riding a piece that circles a pivot (its anchor point), as level 34's cup
+// floor does: the target is the point at `radius` on the piece's axis, led
+// along its motion so that the pilot matches the piece's speed instead of
+// trailing it. The radius follows a schedule of (piece's rotation, radius)
+// points; the ride ends once the piece has turned to `untilRotation`.
+struct Ride {
+    std::string object;
+    std::vector<std::pair<float, float>> radiusAt;
+    float untilRotation;
+    eng::Vec2 pivot{160, 240};
+    float degPerSec = 17.95f;
+};
+
+Waypoint ride(std::vector<Waypoint>& route, size_t index, Ride r) {
+    Waypoint w(0, 0, 0, 0, 140, [&route, index, r](game::LevelScene& level) {
+        const eng::DisplayObject* o = level.object(r.object);
+        if (!o) return true;
+        // Aim where the piece is a step ahead (the pilot acts a little later).
+        const float rot = o->rotation + r.degPerSec * 0.15f;
+        float radius = r.radiusAt.front().second;
+        for (size_t i = 1; i < r.radiusAt.size(); ++i) {
+            const auto [r0, a] = r.radiusAt[i - 1];
+            const auto [r1, b] = r.radiusAt[i];
+            if (rot >= r0) radius = rot >= r1 ? b : a + (b - a) * (rot - r0) / (r1 - r0);
+        }
+        const float t = rot * 3.14159265f / 180.f, w = r.degPerSec * 3.14159265f / 180.f;
+        const float px = r.pivot.x + radius * std::sin(t), py = r.pivot.y - radius * std::cos(t);
+        // The pilot wants 1.2 x the distance to its target as its speed: a lead of
+        // speed / 1.2 asks for the piece's speed plus a pull onto the point.
+        route[index].x = px + radius * w * std::cos(t) / 1.2f;
+        route[index].y = py + radius * w * std::sin(t) / 1.2f;
+        const bool done = o->rotation >= r.untilRotation;
+        if (done) route[index].reach = 1e6f;
+        return done;
+    });
+    return w;
+}
 
 // A 100 ms push through the screen's middle, `dx`/`dy` its direction.
 game::ScriptAction push(float at, int dx, int dy) {
@@ -150,6 +276,46 @@ bool readPlanLine(const std::string& key, std::istringstream& in, Plan& plan,
         if (!(in >> name >> radius >> untilMs)) return why = "ride wants ORBIT RADIUS UNTIL_MS", false;
         if (!orbits.count(name)) return why = "no orbit named " + name, false;
         plan.route.push_back(Waypoint::riding(orbits[name], radius, untilMs));
+        return true;
+    }
+    if (key == "exactHand") {
+        if (!(in >> plan.gameSeed)) return why = "exactHand wants the game's seed (0: the harness's own)", false;
+        plan.exactHand = true;
+        return true;
+    }
+    if (key == "aboard") {
+        // Heading right along the top with a piece coming up from behind,
+        // until it has turned to UNTIL_ROT under the hero.
+        float y = 0, untilRotation = 0;
+        std::string object;
+        if (!(in >> object >> y >> untilRotation)) return why = "aboard wants OBJECT Y UNTIL_ROT", false;
+        plan.route.emplace_back(260, y, 0, 1e6f, 55, [=](game::LevelScene& l) {
+            const eng::DisplayObject* o = l.object(object);
+            return o && o->rotation >= untilRotation;
+        });
+        return true;
+    }
+    if (key == "follow") {
+        Follow f;
+        std::string word, name;
+        if (!(in >> f.object >> f.offset.x >> f.offset.y >> f.leadS >> word >> name) || word != "until")
+            return why = "follow wants OBJECT DX DY LEAD_S until CONDITION", false;
+        static const auto known = conditions();
+        if (!known.count(name)) return why = "no condition named " + name, false;
+        f.done = known.at(name)();
+        const size_t index = plan.route.size();
+        plan.route.emplace_back(0, 0);
+        plan.binders.push_back([index, f](std::vector<Waypoint>& r) { r[index] = follow(r, index, f); });
+        return true;
+    }
+    if (key == "rideAxis") {
+        Ride r;
+        if (!(in >> r.object >> r.untilRotation)) return why = "rideAxis wants OBJECT UNTIL_ROT ROT RADIUS ...", false;
+        for (float rot, radius; in >> rot >> radius;) r.radiusAt.push_back({rot, radius});
+        if (r.radiusAt.empty()) return why = "rideAxis wants at least one ROT RADIUS pair", false;
+        const size_t index = plan.route.size();
+        plan.route.emplace_back(0, 0);
+        plan.binders.push_back([index, r](std::vector<Waypoint>& route) { route[index] = ride(route, index, r); });
         return true;
     }
     if (key == "toDealt" || key == "toLookalike") {
@@ -220,7 +386,12 @@ bool readRoutes(const std::string& path, std::vector<Plan>& plans) {
 // (moved by `shiftMs`, the player's swipes kept clear of them by the human
 // gap), judged by a replay where the plan asks for one.
 level_test::AutopilotRun designed(const Plan& plan, float shiftMs = 0) {
-    level_test::AutopilotRun run = level_test::autopilot(plan.level, plan.route, plan.limitMs);
+    std::vector<Waypoint> route = plan.route;
+    for (const auto& bind : plan.binders) bind(route);
+    level_test::AutopilotHand exact{
+        .lagMs = 0, .gameSeed = plan.gameSeed, .noise = {.startMs = 0, .pointPts = 0, .durationPart = 0}};
+    level_test::AutopilotRun run =
+        level_test::autopilot(plan.level, route, plan.limitMs, plan.exactHand ? &exact : nullptr);
     if (!plan.pushes.empty()) {
         const float until = std::min(plan.limitMs, plan.pushes.front().at + shiftMs - game::kHumanSwipeGapMs);
         std::erase_if(run.script.actions, [&](const game::ScriptAction& a) { return a.at >= until; });
