@@ -107,33 +107,4 @@ TEST(FanLevel, ReenteringKeepsOneChain) {
     EXPECT_EQ(countLines(console.lines(), "fan running"), pushes);
 }
 
-// Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WriteFanScripts*):
-// steers the hero up beside the carrier and over to the flower.
-TEST(FanLevel, DISABLED_WriteFanScripts) {
-    struct Plan {
-        const char* file;
-        std::vector<level_test::Waypoint> route;
-        bool mustWin;
-    };
-    const std::vector<Plan> plans = {
-        {"lvl35.swipes", {{268, 300, 0, 18, 50}, {264, 200, 0, 18, 50}, {258, 100, 9000, 18, 50}, {205, 58, 0, 18, 45},
-                          {150, 44, 0, 16, 45}, {111, 40, 0, 12, 40}}, true},
-        // Up the column to its right edge and idle there: the stream blows the hero off.
-        {"lvl35_stream.swipes", {{268, 300, 0, 18, 50}, {290, 150, 0, 14, 50}, {300, 150, 30000, 400, 50}}, false},
-    };
-    const char* only = std::getenv("WOBI_SCRIPT");
-    for (const Plan& plan : plans) {
-        if (only && std::string(only) != plan.file) continue;
-        level_test::AutopilotRun run = level_test::autopilot(kLevel, plan.route, 40000);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
-                                     : run.result.kind == PlayResult::Kind::Died;
-        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
-        std::ofstream f(level_test::dataPath(plan.file) + (ok ? "" : ".failed"));
-        f << formatSwipeScript(run.script);
-        std::ofstream track(std::string("/tmp/air_") + plan.file + ".track");
-        for (size_t i = 0; i < run.result.track.size(); i += 30)
-            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
-    }
-}
-
 }  // namespace

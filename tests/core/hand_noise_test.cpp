@@ -1,15 +1,11 @@
-// A person's hand on a script: what it moves and what it keeps; and, run by
-// hand, the search for a route with slack.
+// A person's hand on a script: what it moves and what it keeps.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 
 #include "testing/swipe_script.h"
 #include "support/hand_noise.h"
-#include "support/slack_search.h"
 
 namespace {
 
@@ -57,37 +53,6 @@ TEST(HandNoise, MovesEachSwipeWithinItsBoundsAndKeepsTheHumanGap) {
     // The same seed is the same hand.
     EXPECT_EQ(game::formatSwipeScript(level_test::withHandNoise(s, 7)),
               game::formatSwipeScript(level_test::withHandNoise(s, 7)));
-}
-
-// Run by hand (--gtest_also_run_disabled_tests --gtest_filter=*WidenSlack*)
-// with WOBI_LEVEL, WOBI_SCRIPT (the script to start from) and WOBI_OUT (where
-// the best found goes); WOBI_STEPS, WOBI_LIMIT_MS, WOBI_TRIALS and WOBI_SEED
-// (the search's own dice and trial seeds) are optional; WOBI_NO_WINDOW skips
-// measuring the narrowest window.
-TEST(HandNoise, DISABLED_WidenSlack) {
-    const char* level = std::getenv("WOBI_LEVEL");
-    const char* in = std::getenv("WOBI_SCRIPT");
-    const char* out = std::getenv("WOBI_OUT");
-    ASSERT_TRUE(level && in && out) << "set WOBI_LEVEL, WOBI_SCRIPT and WOBI_OUT";
-    game::SwipeScript start;
-    std::string error;
-    ASSERT_TRUE(game::readSwipeScript(in, start, error)) << error;
-    level_test::SlackSearch search;
-    search.level = std::atoi(level);
-    if (const char* s = std::getenv("WOBI_STEPS")) search.steps = std::atoi(s);
-    if (const char* s = std::getenv("WOBI_LIMIT_MS")) search.limitMs = float(std::atof(s));
-    if (const char* s = std::getenv("WOBI_TRIALS")) search.trials = std::atoi(s);
-    if (const char* s = std::getenv("WOBI_SEED")) search.seed = std::uint32_t(std::atoi(s));
-    search.log = [&](const std::string& line) { std::cout << "level " << level << " " << line << std::endl; };
-    level_test::SlackResult r = level_test::widenSlack(search, start);
-    ASSERT_TRUE(game::writeSwipeScript(out, r.script));
-    level_test::NoisyTally proof = level_test::replayWithHandNoise(search.level, r.script, search.limitMs);
-    level_test::SwipeWindow w;
-    if (!std::getenv("WOBI_NO_WINDOW")) w = level_test::narrowestWindow(search.level, r.script, search.limitMs);
-    std::cout << "level " << level << ": search won " << r.won << " of " << r.trials << ", unseen seeds " << r.checkedWon
-              << " of " << r.checkedTrials << ", proof seeds " << proof.won
-              << " of " << proof.trials << ", narrowest window: action " << w.action << " -" << w.earlyMs << "/+"
-              << w.lateMs << " ms" << std::endl;
 }
 
 }  // namespace

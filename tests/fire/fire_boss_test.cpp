@@ -29,11 +29,6 @@ using level_test::harness;
 using level_test::LevelDeath;
 using level_test::script;
 
-bool kingRightOf(game::LevelScene& level, float x) {
-    eng::DisplayObject* king = level.object("spikeBall");
-    return king && king->x > x;
-}
-
 TEST(FireBoss, ScriptBeatsTheKingAndTheGameEnds) {
     SwipeScript s = script("lvl80.swipes");
     std::string pace;
@@ -94,40 +89,5 @@ INSTANTIATE_TEST_SUITE_P(FireBoss, LevelDeath,
                          ::testing::Values(DeathCase{"Frame", kKing, "", W::Anywhere},
                                            DeathCase{"Spear", kKing, "lvl80_spear.swipes", W::Anywhere}),
                          level_test::deathCaseName);
-
-// Designing the scripts: run by hand with --gtest_also_run_disabled_tests.
-TEST(FireBoss, DISABLED_WriteScripts) {
-    using level_test::Waypoint;
-    struct Plan {
-        const char* file;
-        std::vector<Waypoint> route;
-        bool mustWin;
-    };
-    const std::vector<Plan> plans = {
-        // Spring the hidden point from its right and stand aside while the
-        // boulder falls, then wait below the corner and go for the flower
-        // while the king is away on the right.
-        {"lvl80.swipes",
-         {Waypoint(150, 300, 0, 20, 60), Waypoint(150, 205, 0, 16, 60), Waypoint(118, 205, 0, 8, 40),
-          Waypoint(165, 205, 0, 16, 60),
-          // On the move whenever a spear comes.
-          Waypoint(210, 330, 16500, 24, 60),
-          Waypoint(90, 130, 0, 24, 90, [](game::LevelScene& l) { return kingRightOf(l, 150); }),
-          Waypoint(40, 40, 0, 14, 90)},
-         true},
-        // Up under the king's beat and held there: the next spear.
-        {"lvl80_spear.swipes", {{200, 300}, {200, 60, 20000}}, false},
-    };
-    for (const Plan& plan : plans) {
-        level_test::AutopilotRun run = level_test::autopilot(kKing, plan.route);
-        const bool ok = plan.mustWin ? run.result.kind == PlayResult::Kind::Won
-                                     : run.result.kind == PlayResult::Kind::Died;
-        EXPECT_TRUE(ok) << plan.file << ": " << game::resultName(run.result.kind) << " at " << run.result.endMs;
-        game::writeSwipeScript(dataPath(plan.file) + (ok ? "" : ".failed"), run.script);
-        std::ofstream track(std::string("/tmp/") + plan.file + ".track");
-        for (size_t i = 0; i < run.result.track.size(); i += 30)
-            track << run.result.track[i].ms << " " << run.result.track[i].x << " " << run.result.track[i].y << "\n";
-    }
-}
 
 }  // namespace

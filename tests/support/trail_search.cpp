@@ -1,23 +1,11 @@
-// Finds a winning swipe script for a level by search, for designing a
-// level's trail and its committed script. Not part of the checks: run it
-// by hand with --gtest_also_run_disabled_tests --gtest_filter='*Plan*' and
-// WOODS_PLAN=<level> and WOODS_LINE="x,y x,y ..." (the trail's centre line); it writes data/lvlN.swipes.
-//
-// Depth first over one action every 300 ms (none or a push each way),
-// trying first the action whose short look-ahead gets furthest along the
-// trail's centre line; a branch whose look-ahead dies is dropped.
-
-#include <gtest/gtest.h>
+#include "support/trail_search.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <vector>
 
 #include "testing/level_harness.h"
 
+namespace level_test {
 namespace {
 
 using game::PlayResult;
@@ -70,45 +58,23 @@ struct Outcome {
     float score;
 };
 
-TEST(WoodsPlanner, DISABLED_PlanScript) {
-    const char* which = std::getenv("WOODS_PLAN");
-    ASSERT_NE(which, nullptr) << "set WOODS_PLAN=<level>";
-    const int level = std::atoi(which);
-    std::vector<eng::Vec2> line;
-    if (const char* text = std::getenv("WOODS_LINE")) {
-        float x = 0, y = 0;
-        int used = 0;
-        while (std::sscanf(text, " %f,%f%n", &x, &y, &used) == 2) {
-            line.push_back({x, y});
-            text += used;
-        }
-    }
-    ASSERT_FALSE(line.empty());
-    const float offWeight = std::getenv("WOODS_OFF") ? float(std::atof(std::getenv("WOODS_OFF"))) : 1.5f;
-    const float lookMs = std::getenv("WOODS_LOOK") ? float(std::atof(std::getenv("WOODS_LOOK"))) : 1500;
+}  // namespace
 
+TrailResult searchAlongTrail(const TrailSearch& search) {
     auto run = [&](const std::vector<int>& moves, float until) {
         game::HarnessOptions o;
         o.audio = false;
         game::LevelHarness h(o);
-        PlayResult r = h.playLevel(level, toScript(moves), until);
+        PlayResult r = h.playLevel(search.level, toScript(moves), until);
         Outcome out{r.kind, -1e9f};
-        if (!r.track.empty()) out.score = progress(line, r.track.back().x, r.track.back().y, offWeight);
+        if (!r.track.empty()) out.score = progress(search.line, r.track.back().x, r.track.back().y, search.offWeight);
         return out;
     };
 
-    std::vector<int> moves;
-    std::vector<std::vector<int>> options;  // untried moves at each depth
-    // WOODS_PREFIX="1 4 4 ...": moves fixed by hand (0 none, 1 up, 2 down, 3 left, 4 right).
-    if (const char* prefix = std::getenv("WOODS_PREFIX")) {
-        int dir = 0, used = 0;
-        while (std::sscanf(prefix, " %d%n", &dir, &used) == 1) {
-            moves.push_back(dir);
-            options.push_back({});
-            prefix += used;
-        }
-    }
-    int evaluations = 0;
+    TrailResult result;
+    std::vector<int> moves = search.prefix;
+    std::vector<std::vector<int>> options(moves.size());  // untried moves at each depth
+    int& evaluations = result.evaluations;
     while (evaluations < 40000 && moves.size() < 200) {
         const float t = kFirstMs + kStepMs * float(moves.size());
         std::vector<std::pair<float, int>> ranked;
@@ -116,7 +82,7 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
         for (int dir = 0; dir < 5 && !won; ++dir) {
             std::vector<int> next = moves;
             next.push_back(dir);
-            Outcome o = run(next, t + lookMs);
+            Outcome o = run(next, t + search.lookMs);
             ++evaluations;
             if (o.kind == PlayResult::Kind::Won) {
                 moves = next;
@@ -134,17 +100,19 @@ TEST(WoodsPlanner, DISABLED_PlanScript) {
             rest = options.back();
             options.pop_back();
         }
-        ASSERT_FALSE(rest.empty()) << "no way found";
+        if (rest.empty()) {
+            result.error = "no way found";
+            result.script = toScript(moves);
+            return result;
+        }
         moves.push_back(rest.front());
         rest.erase(rest.begin());
         options.push_back(rest);
     }
-    Outcome final = run(moves, kFirstMs + kStepMs * float(moves.size()) + 3000);
-    if (const char* debug = std::getenv("WOODS_DEBUG")) game::writeSwipeScript(debug, toScript(moves));
-    ASSERT_EQ(final.kind, PlayResult::Kind::Won) << "after " << evaluations << " runs";
-    const std::string path = std::string(WOBI_TEST_DATA) + "/lvl" + std::to_string(level) + ".swipes";
-    ASSERT_TRUE(game::writeSwipeScript(path, toScript(moves)));
-    std::printf("wrote %s after %d runs\n", path.c_str(), evaluations);
+    result.script = toScript(moves);
+    result.won = run(moves, kFirstMs + kStepMs * float(moves.size()) + 3000).kind == PlayResult::Kind::Won;
+    if (!result.won) result.error = "no win after " + std::to_string(evaluations) + " runs";
+    return result;
 }
 
-}  // namespace
+}  // namespace level_test
