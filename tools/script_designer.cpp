@@ -21,6 +21,10 @@
 //   ride ORBIT RADIUS UNTIL_MS
 //   push AT DX DY            a fixed 100 ms push taking over at `limit`
 //   replay MS                judge the written script by replaying it this long
+//   exactHand SEED           steer with no lag or noise, the game drawing from SEED
+//   follow OBJECT DX DY LEAD_S until CONDITION     a target kept on a moving object
+//   rideAxis OBJECT UNTIL_ROT ROT RADIUS ...       riding a piece circling the centre
+//   aboard OBJECT Y UNTIL_ROT                      right along the top until it is under the hero
 //   toDealt NAME             to the slot where the level dealt NAME (level 67)
 //   toLookalike NAME         to another slot in NAME's row
 //   end
