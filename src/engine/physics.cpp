@@ -121,8 +121,7 @@ struct PendingEvent {
 
 struct Physics::Impl : b2ContactListener {
     Physics& owner;
-    std::unique_ptr<b2World> worldPtr = std::make_unique<b2World>(b2Vec2(0, 9.8f));
-    b2World& world() { return *worldPtr; }
+    b2World world{b2Vec2(0, 9.8f)};
     std::vector<std::unique_ptr<BodyRecord>> live;  // creation order
     // Removed while handlers run: kept until they are done.
     std::vector<std::unique_ptr<BodyRecord>> graveyard;
@@ -134,26 +133,11 @@ struct Physics::Impl : b2ContactListener {
     bool dispatching = false;
     std::shared_ptr<Physics*> alive = std::make_shared<Physics*>(&owner);
 
-    explicit Impl(Physics& p) : owner(p) { setUp(world()); }
-    ~Impl() override { world().SetContactListener(nullptr); }
-
-    void setUp(b2World& w) {
-        w.SetAllowSleeping(false);
-        w.SetContactListener(this);
+    explicit Impl(Physics& p) : owner(p) {
+        world.SetAllowSleeping(false);
+        world.SetContactListener(this);
     }
-
-    // A world with no bodies left starts afresh, so that what was played
-    // before (the order Box2D keeps its proxies and contacts in) never
-    // changes how the next level plays: a script plays alike whenever.
-    void freshWorldIfEmpty() {
-        if (!live.empty() || !graveyard.empty() || world().GetBodyCount() > 0 || !pending.empty()) return;
-        const b2Vec2 gravity = world().GetGravity();
-        world().SetContactListener(nullptr);
-        worldPtr = std::make_unique<b2World>(gravity);
-        setUp(world());
-        touchingPairs.clear();
-        nextSerial = 1;
-    }
+    ~Impl() override { world.SetContactListener(nullptr); }
 
     static BodyRecord* recordOf(b2Fixture* f) {
         return reinterpret_cast<BodyRecord*>(f->GetBody()->GetUserData().pointer);
@@ -189,7 +173,7 @@ struct Physics::Impl : b2ContactListener {
 
     void destroy(BodyRecord* r) {
         cutting = true;
-        world().DestroyBody(r->b2);  // ends its contacts through EndContact
+        world.DestroyBody(r->b2);  // ends its contacts through EndContact
         cutting = false;
         r->b2 = nullptr;
         r->body->b2_ = nullptr;
@@ -405,12 +389,11 @@ Physics::~Physics() {
 void Physics::start() { running_ = true; }
 void Physics::pause() { running_ = false; }
 
-void Physics::setGravity(float gx, float gy) { impl_->world().SetGravity({gx, gy}); }
+void Physics::setGravity(float gx, float gy) { impl_->world.SetGravity({gx, gy}); }
 
 Body* Physics::addBody(DisplayObject* obj, const BodyDef& def) {
     if (!obj) return nullptr;
     removeBody(obj);
-    impl_->freshWorldIfEmpty();
     auto rec = std::make_unique<BodyRecord>();
     BodyRecord& r = *rec;
     r.body.reset(new Body());
@@ -429,7 +412,7 @@ Body* Physics::addBody(DisplayObject* obj, const BodyDef& def) {
     bd.angle = r.pose.angle;
     bd.allowSleep = false;
     bd.userData.pointer = reinterpret_cast<uintptr_t>(&r);
-    r.b2 = impl_->world().CreateBody(&bd);
+    r.b2 = impl_->world.CreateBody(&bd);
     r.body->b2_ = r.b2;
     impl_->addFixtures(r, *obj, def);
 
@@ -550,7 +533,7 @@ void Physics::step(float dtSeconds) {
     impl_->syncToBodies(dtSeconds);
     for (auto& r : impl_->live) r->velocityGiven = false;
     if (running_ && dtSeconds > 0) {
-        impl_->world().Step(dtSeconds, kVelocityIterations, kPositionIterations);
+        impl_->world.Step(dtSeconds, kVelocityIterations, kPositionIterations);
         impl_->writeBack();
     }
     impl_->dispatch();

@@ -12,7 +12,7 @@ EngineConfig headlessConfig(const std::string& saveFolder) {
     EngineConfig c;
     c.headless = true;
     c.audio = true;  // the real mixer on SDL's dummy driver
-    c.seed = 12345;
+    c.seed = kTestSeed;
     c.windowWidth = 640;
     c.windowHeight = 960;
     c.saveFolder = saveFolder;

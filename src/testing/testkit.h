@@ -9,6 +9,9 @@
 
 namespace eng {
 
+// The fixed seed of every headless run, unless a test asks for another.
+inline constexpr std::uint64_t kTestSeed = 12345;
+
 // Headless config with a fixed seed, silent-but-real audio on SDL's dummy
 // driver, and a temporary save folder.
 EngineConfig headlessConfig(const std::string& saveFolder = "");

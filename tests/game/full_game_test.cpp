@@ -16,6 +16,7 @@
 #include "testing/level_harness.h"
 #include "game/myvars.h"
 #include "support/hand_noise.h"
+#include "support/unlock_rules.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr float kCornerMenuX = 250, kCornerMenuY = 25;  // win screen, options, 
 constexpr float kNextX = 242, kNextY = 435;             // win and lose screens
 constexpr float kRatingNoX = 220, kRatingNoY = 330;     // after level 13
 constexpr int kAttempts = 5;                            // a player may retry a level
-constexpr std::uint64_t kScriptSeed = 12345;           // the test kit's: the scripts were written against it
+constexpr std::uint64_t kScriptSeed = eng::kTestSeed;  // the scripts were written against it
 
 const char* const kWorldFolders[] = {"desert", "west", "industrial", "air", "rocks", "woods", "academic", "fire"};
 
@@ -38,13 +39,8 @@ std::string scriptPath(int level) {
            std::to_string(level) + ".swipes";
 }
 
-// What progress opens, written out from the rules.
-bool tileOpen(int world, int highest) { return highest > 10 * (world - 1); }
-bool skinOpen(int skin, int highest) {
-    if (skin >= 2 && skin <= 15) return highest >= 10 * (skin / 2) + 1;
-    if (skin == 16) return highest >= 80;
-    return true;
-}
+using level_test::skinOpen;
+using level_test::tileOpen;
 
 class FullGame : public ::testing::Test {
 protected:

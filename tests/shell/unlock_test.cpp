@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell_fixture.h"
+#include "support/unlock_rules.h"
 #include "support/level_proof.h"
 
 namespace shelltest {
@@ -12,18 +13,9 @@ namespace {
 
 using game::myVars;
 
-// The rules as the game describes them, written out independently.
-bool tileOpen(int world, int highest) { return highest > 10 * (world - 1); }
-bool padOpen(int level, int highest) { return level <= highest; }
-bool skinOpen(int skin, int highest) {
-    static const std::pair<int, int> needs[] = {
-        {2, 11}, {3, 11}, {4, 21}, {5, 21}, {6, 31}, {7, 31}, {8, 41}, {9, 41},
-        {10, 51}, {11, 51}, {12, 61}, {13, 61}, {14, 71}, {15, 71}, {16, 80},
-    };
-    for (const auto& [s, from] : needs)
-        if (s == skin) return highest >= from;
-    return true;  // 1 and 17..21
-}
+using level_test::padOpen;
+using level_test::skinOpen;
+using level_test::tileOpen;
 
 // The ten level pads of the grid on stage, pad 1 first.
 std::vector<eng::DisplayObject*> gridPads(const eng::Engine& e) {
