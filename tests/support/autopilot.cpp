@@ -27,7 +27,21 @@ ScriptAction swipe(float at, int dx, int dy) {
     return a;
 }
 
+void collectNamed(const eng::Group& g, const std::string& name, std::vector<const eng::DisplayObject*>& out) {
+    for (size_t i = 0; i < g.numChildren(); ++i) {
+        const eng::DisplayObject* c = g.child(i);
+        if (c->myName == name) out.push_back(c);
+        if (auto* inner = dynamic_cast<const eng::Group*>(c)) collectNamed(*inner, name, out);
+    }
+}
+
 }  // namespace
+
+std::vector<const eng::DisplayObject*> objectsNamed(game::LevelScene& level, const std::string& name) {
+    std::vector<const eng::DisplayObject*> out;
+    if (level.group()) collectNamed(*level.group(), name, out);
+    return out;
+}
 
 AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs, const AutopilotHand* hand) {
     game::HarnessOptions o;
@@ -39,6 +53,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     float lastSwipeAt = -1e9f;
     // The waypoint's condition as it stood over time: a late eye sees an old one.
     std::vector<std::pair<float, bool>> seen;
+    std::vector<std::pair<float, std::optional<eng::Vec2>>> seenDodge;
     AutopilotRun run;
     if (!h.enterLevel(level) || !h.tapTitleCard()) return run;
     size_t wp = 0;
@@ -66,6 +81,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             if (t >= w.holdUntilMs && wp + 1 < route.size()) {
                 ++wp;
                 seen.clear();
+                seenDodge.clear();
                 continue;
             }
             // Where the ridden point will be a moment from now, and how it moves.
@@ -88,7 +104,14 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 wy *= w.speed / m;
             }
         } else {
-            float ex = w.x - now.x, ey = w.y - now.y;
+            std::optional<eng::Vec2> away;
+            if (w.dodge) {
+                seenDodge.emplace_back(t, h.level() ? w.dodge(*h.level()) : std::nullopt);
+                for (const auto& [at, point] : seenDodge)
+                    if (at <= t - lagMs) away = point;
+            }
+            const float goalX = away ? away->x : w.x, goalY = away ? away->y : w.y;
+            float ex = goalX - now.x, ey = goalY - now.y;
             float dist = std::hypot(ex, ey);
             bool clear = true;
             if (w.until) {
@@ -97,10 +120,11 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 for (const auto& [at, held] : seen)
                     if (at <= t - lagMs) clear = held;
             }
-            const bool waited = t >= w.holdUntilMs && clear;
+            const bool waited = t >= w.holdUntilMs && clear && !away;
             if (dist < w.reach && waited && wp + 1 < route.size()) {
                 ++wp;
                 seen.clear();
+                seenDodge.clear();
                 continue;
             }
             // Wanted speed: towards the waypoint, slowing down near it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics.h"
 #include "testing/level_harness.h"
 #include "support/hand_noise.h"
 
@@ -30,6 +31,9 @@ struct Waypoint {
     float speed = 30;       // points per second to travel at
     // Also wait here until this holds (a boss out of the way ...).
     std::function<bool(game::LevelScene&)> until;
+    // Dodging: while this names a point (as the player saw the level, late),
+    // head there instead and do not count this waypoint reached.
+    std::function<std::optional<eng::Vec2>(game::LevelScene&)> dodge;
     // Riding: follow the orbit at radius `radius` until holdUntilMs, the
     // radius sliding from the previous riding waypoint's over the time.
     std::optional<Orbit> orbit;
@@ -56,6 +60,9 @@ struct AutopilotHand {
     std::uint64_t gameSeed = 0;
     HandNoise noise;
 };
+
+// Every object on the level's stage called `name`, nested groups included.
+std::vector<const eng::DisplayObject*> objectsNamed(game::LevelScene& level, const std::string& name);
 
 AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxMs = 60000,
                        const AutopilotHand* hand = nullptr);
