@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/autopilot.h"
+#include "support/boss_corner.h"
 #include "support/level_proof.h"
 #include "support/level_proof_tests.h"
 #include "support/test_support.h"
@@ -178,16 +179,8 @@ TEST(AirBoss, CircuitLoopsAndHatKeepTheirTimes) {
     }
 }
 
-// On a very tall screen the flower keeps clear of the frame above it.
 TEST(AirBoss, FlowerKeepsClearOfTheFrameOnTallScreens) {
-    auto h = harness();
-    for (auto [windowH, flowerY] : {std::pair{960, 30.f}, std::pair{1600, -40.f}}) {
-        h->engine().resizeWindow(640, windowH);
-        const game::LevelDef def = game::airLevel40();
-        ASSERT_TRUE(def.flowerPosition);
-        EXPECT_FLOAT_EQ(def.flowerPosition->x, 50) << windowH;
-        EXPECT_FLOAT_EQ(def.flowerPosition->y, flowerY) << windowH;
-    }
+    level_test::expectFlowerClearOfTheFrameOnTallScreens(game::airLevel40);
 }
 
 // Each lethal thing of the arena kills; for every draw of the second flyer's

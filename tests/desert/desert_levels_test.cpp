@@ -11,6 +11,7 @@
 
 #include "game/lvls/1-10/desert.h"
 #include "testing/level_harness.h"
+#include "support/boss_corner.h"
 #include "support/level_proof.h"
 #include "support/level_proof_tests.h"
 #include "game/lvls/lvlSelect/select.h"
@@ -163,21 +164,8 @@ TEST(DesertBoss, WinOpensTheWestAndHandsTheMusicToItsTrack) {
     EXPECT_FALSE(static_cast<bool>(industrial->onTap));
 }
 
-// The flower sits in the screen's top-left corner, but on a very tall
-// screen it stays clear of the lethal frame 100 points above the content.
 TEST(DesertBoss, FlowerKeepsClearOfTheFrameOnTallScreens) {
-    struct Case {
-        int windowW, windowH;
-        float flowerX, flowerY;
-    };
-    for (const Case& c : {Case{640, 960, 50, 30}, Case{640, 1200, 50, -30}, Case{640, 1600, 50, -40}}) {
-        auto h = harness();
-        h->engine().resizeWindow(c.windowW, c.windowH);
-        const game::LevelDef def = game::desertLevel10();
-        ASSERT_TRUE(def.flowerPosition);
-        EXPECT_FLOAT_EQ(def.flowerPosition->x, c.flowerX) << c.windowH;
-        EXPECT_FLOAT_EQ(def.flowerPosition->y, c.flowerY) << c.windowH;
-    }
+    level_test::expectFlowerClearOfTheFrameOnTallScreens(game::desertLevel10);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "game/lvls/families/aim_angle.h"
 #include "testing/level_harness.h"
+#include "game/lvls/51-60/woods.h"
 #include "game/myvars.h"
+#include "support/boss_corner.h"
 #include "support/level_proof.h"
 #include "support/level_proof_tests.h"
 
@@ -154,5 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         // swings up into the hero (touching the knight itself is harmless).
         HeldStillCase{"Level60Sword", 60, 18000, 18300, 19500, false}),
     [](const ::testing::TestParamInfo<HeldStillCase>& i) { return std::string(i.param.name); });
+
+TEST(WoodsBoss, FlowerKeepsClearOfTheFrameOnTallScreens) {
+    level_test::expectFlowerClearOfTheFrameOnTallScreens(game::woodsLevel60);
+}
 
 }  // namespace

@@ -17,12 +17,12 @@ constexpr eng::Vec2 kSwordInChase{-30, 0};
 constexpr float kTickMs = 100;
 
 void buildKnight(LevelScene& level) {
-    const eng::ScreenMetrics& s = level.layout();
+    const ArenaCorners c = arenaCorners(level.layout());
     BossFigureDef boss{
         .body = BossBody::DynamicCircle,
         .radius = 20,
         .tag = "",
-        .start = {s.viewRight - 50, s.originY + 50},
+        .start = {c.right - 50, c.top + 50},
         .hatPicture = woodsArt("hat.png"),
         .hatSize = {70, 74},
         .hatOffset = {0, -10},
@@ -69,7 +69,8 @@ LevelDef woodsLevel60() {
     def.overlayImage = "Images/lvlRand/Desert/a.png";
     def.overlayAlpha = 0.18f;
     def.heroStart = {s.centerX, 430};
-    def.flowerPosition = eng::Vec2{s.originX + 50, s.originY + 30};
+    const ArenaCorners c = arenaCorners(s);
+    def.flowerPosition = eng::Vec2{c.left + 50, c.top + 30};
     def.onBuild.betweenGoalAndHero += buildKnight;
     def.onStart += [](LevelScene& level) {
         BossChaseDef chase{.msPer50Points = 1000, .hatOffset = {0, -15}, .eachTick = carrySword};
