@@ -28,13 +28,19 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (!std::strcmp(argv[i], "--scale") && hasValue) {
-            scale = std::strtof(argv[++i], nullptr);
+            const char* text = argv[++i];
+            char* end = nullptr;
+            scale = std::strtof(text, &end);
+            // A window a tenth of the content's size or more than eight times it is no window to play in.
+            if (end == text || *end != '\0' || !(scale >= 0.1f && scale <= 8)) {
+                std::cerr << "wobi: --scale needs a number from 0.1 to 8, not \"" << text << "\"\n";
+                return 2;
+            }
         } else {
             std::cerr << "usage: wobi [--headless] [--frames N] [--scale S]\n";
             return 2;
         }
     }
-    if (!(scale > 0.1f && scale <= 8)) scale = game::config::kDefaultWindowScale;
     if (cfg.headless && frames <= 0) frames = 1;  // no window to close
     cfg.windowWidth = int(game::config::kContentWidth * scale);
     cfg.windowHeight = int(game::config::kContentHeight * scale);

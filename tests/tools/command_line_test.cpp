@@ -157,13 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
                "level 2 cannot be played: no path outline in Images/lvlImages/lvl2UL.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, TheGameRefusesFramesThatAreNoCount) {
-    for (const char* frames : {"abc", "-5", "0", "12x"}) {
-        SCOPED_TRACE(frames);
-        const Ran r = run({kGame, "--headless", "--frames", frames});
+TEST(CommandLine, TheGameRefusesValuesItCannotUse) {
+    struct Case {
+        const char* option;
+        const char* value;
+    };
+    for (const Case& c : {Case{"--frames", "abc"}, Case{"--frames", "-5"}, Case{"--frames", "0"},
+                          Case{"--frames", "12x"}, Case{"--scale", "big"}, Case{"--scale", "2x"},
+                          Case{"--scale", "0"}, Case{"--scale", "-1"}, Case{"--scale", "nan"},
+                          Case{"--scale", "50"}}) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const Ran r = run({kGame, "--headless", "--frames", "1", c.option, c.value});
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("--frames"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.option), std::string::npos) << r.err;
     }
+    // A scale it can use still runs.
+    EXPECT_EQ(run({kGame, "--headless", "--frames", "1", "--scale", "1.5"}).status, 0);
 }
 
 TEST(CommandLine, AHeadlessRunStopsOnSigterm) {
