@@ -26,6 +26,9 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 // cannot answer (14's bottles, 15's dynamite, 19's gunmen, 30's gears, 72
 // and 75's fireballs, the king's spears in 80): they want a player who
 // watches and dodges. 51 and 65 still lack a route with enough slack.
+// 19 is the dice alone: a gun close by lands its shot before a late eye and
+// a hand can move the hero aside, so a player dodging live wins about one
+// run in three, as the script does.
 struct Owed {
     int level, won;
 };
