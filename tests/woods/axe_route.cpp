@@ -39,6 +39,7 @@ struct SeenAxe {
     const eng::DisplayObject* id;
     double firstMs, lastMs;
     float firstX, lastX;
+    size_t thrown;  // its entry among the lane's throws
 
     float speed(float fastest) const {
         const double dt = (lastMs - firstMs) / 1000;
@@ -67,11 +68,13 @@ struct LaneWatch {
                 SeenAxe a = *known;
                 a.lastMs = nowMs;
                 a.lastX = o->x;
+                // Its pace seen, when it left the edge is known better.
+                throws[a.thrown] = a.firstMs - (a.firstX - kThrownAtX) / a.speed(lane.fastest) * 1000;
                 still.push_back(a);
                 continue;
             }
             // New on screen: thrown from the edge a moment ago.
-            still.push_back({o, nowMs, nowMs, o->x, o->x});
+            still.push_back({o, nowMs, nowMs, o->x, o->x, throws.size()});
             throws.push_back(nowMs - (o->x - kThrownAtX) / lane.fastest * 1000);
         }
         axes = still;
