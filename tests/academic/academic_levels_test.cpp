@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "lamp_route.h"
 #include "support/autopilot.h"
 #include "support/dealt_route.h"
 #include "support/level_proof.h"
@@ -64,6 +65,9 @@ std::vector<level_test::WinCase> academicWins() {
         level_test::winCases({61, 62, 63, 64, 65, 66, 67, 68, 69, 70}, 90000);
     for (level_test::WinCase& c : cases) c.afterWin = academicAfterWin;
     level_test::caseOf(cases, 67).steered = toDealtFlower;
+    // Level 65's lamps want many short stops: a player who watches them mends a stray touch.
+    level_test::caseOf(cases, 65).steered = level_test::lampByLampRoute;
+    level_test::caseOf(cases, 65).steeredLimitMs = 120000;
     level_test::caseOf(cases, 70).nextTrack = 8;
     return cases;
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "axe_route.h"
 #include "game/lvls/families/aim_angle.h"
 #include "testing/level_harness.h"
 #include "game/lvls/51-60/woods.h"
@@ -27,9 +29,15 @@ using level_test::script;
 
 // --- Each level is won by its script, and every way to die kills --------------------------
 
-INSTANTIATE_TEST_SUITE_P(Woods, LevelWin,
-                         ::testing::ValuesIn(level_test::winCases({51, 52, 53, 54, 55, 56, 57, 58, 59, 60}, 90000)),
-                         level_test::winCaseName);
+// Level 51 throws its axes at a beat drawn anew at every entry: a player
+// who watches them waits for a gap and climbs through it.
+std::vector<level_test::WinCase> woodsWins() {
+    std::vector<level_test::WinCase> cases = level_test::winCases({51, 52, 53, 54, 55, 56, 57, 58, 59, 60}, 90000);
+    level_test::caseOf(cases, 51).steered = level_test::axeDodgingRoute;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Woods, LevelWin, ::testing::ValuesIn(woodsWins()), level_test::winCaseName);
 
 using W = DeathCase::Where;
 INSTANTIATE_TEST_SUITE_P(Woods, LevelDeath,
