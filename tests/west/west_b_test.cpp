@@ -238,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level15FallsOffTheRoad", 15, "", W::OffPath},
                       DeathCase{"Level15Blast", 15, "lvl15_blast.swipes", W::OnPath},
                       DeathCase{"Level15Cactus", 15, "lvl15_cactus.swipes", W::OnPath},
+                      DeathCase{"Level15NoStepAcrossToTheWayBack", 15, "lvl15_shortcut.swipes", W::OffPath},
                       DeathCase{"Level16FallsOffTheRoad", 16, "", W::OffPath},
                       DeathCase{"Level16KegBlows", 16, "lvl16_keg.swipes", W::OnPath},
                       DeathCase{"Level19FallsOffTheRoad", 19, "", W::OffPath},
