@@ -174,16 +174,18 @@ std::optional<SeenStick> seenStick(game::LevelScene& level) {
 
 std::vector<Waypoint> dynamiteDropRoute(std::uint64_t) {
     // Where to head, and how fast: slower round the bends and over the cactus.
+    // The road is wide: near a stop is good enough (about the hero's size).
     struct Stop {
         float x, y, speed;
     };
+    constexpr float kNear = 30;
     const std::vector<Stop> stops = {{50, 170, 24},  {60, 240, 30},  {95, 280, 27},  {140, 272, 24}, {200, 272, 24},
                                      {245, 280, 27}, {268, 250, 27}, {272, 205, 27}, {250, 160, 30}, {180, 124, 33},
                                      {116, 94, 33},  {66, 74, 30},   {40, 72, 24}};
     auto memory = std::make_shared<Dodging>();
     std::vector<Waypoint> route;
     for (size_t i = 0; i < stops.size(); ++i) {
-        Waypoint w(stops[i].x, stops[i].y, 0, 20, stops[i].speed);
+        Waypoint w(stops[i].x, stops[i].y, 0, kNear, stops[i].speed);
         std::vector<Vec2> ahead = {{stops[i].x, stops[i].y}};
         if (i + 1 < stops.size()) ahead.push_back({stops[i + 1].x, stops[i + 1].y});
         w.dodge = dodging(ahead, memory);
