@@ -13,6 +13,7 @@
 #include "testing/level_harness.h"
 #include "game/lvls/families/timed_spawner.h"
 #include "game/myvars.h"
+#include "lvl15_route.h"
 #include "support/test_support.h"
 #include "support/level_proof.h"
 
@@ -209,6 +210,7 @@ std::unique_ptr<LevelHarness> playing(int n) { return playing(westLevel(n)); }
 std::vector<level_test::WinCase> westBWins() {
     std::vector<level_test::WinCase> cases = level_test::winCases({14, 15, 16, 19, 20}, 60000);
     level_test::caseOf(cases, 20).nextTrack = 3;
+    level_test::caseOf(cases, 15).steered = level_test::dynamiteDropRoute;
     return cases;
 }
 
@@ -238,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level15FallsOffTheRoad", 15, "", W::OffPath},
                       DeathCase{"Level15Blast", 15, "lvl15_blast.swipes", W::OnPath},
                       DeathCase{"Level15Cactus", 15, "lvl15_cactus.swipes", W::OnPath},
+                      DeathCase{"Level15NoStepAcrossToTheWayBack", 15, "lvl15_shortcut.swipes", W::OffPath},
                       DeathCase{"Level16FallsOffTheRoad", 16, "", W::OffPath},
                       DeathCase{"Level16KegBlows", 16, "lvl16_keg.swipes", W::OnPath},
                       DeathCase{"Level19FallsOffTheRoad", 19, "", W::OffPath},

@@ -20,9 +20,11 @@ ROADS = {
           (152, 102), (100, 80), (68, 44)], 54),
     ]),
     15: (0, [
-        # over the cactus and round by the right, where the sticks come down
+        # over the cactus and round by the right, where the sticks come down;
+        # the way back runs high enough over the start that the hero cannot
+        # reach across from one to the other
         ([(50, 205), (66, 262), (110, 292), (172, 276), (232, 290), (276, 262), (284, 200), (246, 150),
-          (178, 132), (112, 116), (62, 98), (38, 82)], 50),
+          (180, 122), (116, 92), (66, 72), (36, 70)], 50),
     ]),
     16: (0, [
         # up the right half in long zigzags, clear of the keg's fuse at the left
