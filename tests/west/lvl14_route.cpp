@@ -16,41 +16,51 @@ using level_test::Waypoint;
 
 // The middle of the road as it is drawn, door to flower.
 constexpr Vec2 kRoad[] = {
-    {22, 178},  {26, 186},  {31, 198},  {37, 211},  {44, 224},  {52, 236},  {61, 247},  {71, 257},  {81, 267},
-    {92, 276},  {104, 284}, {116, 290}, {129, 295}, {142, 299}, {155, 301}, {168, 302}, {182, 301}, {196, 298},
-    {210, 294}, {223, 289}, {234, 282}, {244, 274}, {253, 264}, {261, 253}, {268, 242}, {272, 230}, {274, 218},
-    {274, 205}, {272, 192}, {269, 179}, {264, 168}, {257, 158}, {248, 148}, {238, 139}, {227, 131}, {216, 124},
-    {204, 118}, {191, 114}, {178, 110}, {164, 106}, {152, 102}, {138, 97},  {124, 92},  {111, 86},  {100, 80},
-    {90, 71},   {81, 61},   {73, 51},   {68, 44}};
+    {22, 178},  {23, 186},  {25, 198},  {27, 212},  {28, 226},  {30, 240},  {31, 254},  {32, 268},  {33, 282},
+    {34, 296},  {36, 310},  {38, 323},  {40, 336},  {42, 349},  {46, 361},  {50, 372},  {57, 385},  {66, 398},
+    {76, 409},  {86, 418},  {97, 425},  {109, 430}, {121, 433}, {132, 434}, {147, 432}, {161, 427}, {172, 418},
+    {178, 409}, {183, 397}, {186, 384}, {188, 370}, {189, 357}, {189, 344}, {188, 329}, {187, 314}, {186, 300},
+    {185, 286}, {184, 272}, {183, 258}, {182, 244}, {180, 230}, {178, 216}, {176, 201}, {174, 187}, {171, 173},
+    {168, 160}, {164, 145}, {160, 132}, {156, 119}, {150, 108}, {140, 95},  {129, 84},  {118, 74},  {107, 66},
+    {97, 59},   {88, 54},   {76, 48},   {68, 44}};
 
-// Where the hero goes: up into the road's end at the door, where no bottle
-// reaches; down the slope and along the bottom edge of the lower arm, which
-// few bottles reach; then, behind a bottle, up the inside of the bend and
-// back along the top of the upper arm, which none reaches.
+// Where the hero goes: from the door down the first climb to the floor,
+// which no bottle reaches, along it to the foot of the second climb, up
+// that once a bottle has left time enough, and on to the flower above the
+// bottles' reach.
 struct Leg {
     Vec2 at;
-    float speed;
+    float speed, reach = 20;
 };
-constexpr Leg kWay[] = {{{20, 136}, 30},  {{31, 198}, 38},  {{44, 224}, 38},  {{61, 247}, 38},  {{81, 272}, 38},
-                        {{104, 292}, 38}, {{129, 310}, 38}, {{160, 326}, 38}, {{190, 330}, 30}, {{215, 290}, 45},
-                        {{232, 250}, 45}, {{238, 215}, 45}, {{235, 180}, 45}, {{225, 150}, 45}, {{210, 105}, 45},
-                        {{178, 90}, 30},  {{150, 80}, 30},  {{120, 72}, 30},  {{94, 58}, 30},   {{70, 36}, 30}};
-constexpr size_t kDoor = 0, kBottom = 8;
-// Samples along the way still counted as the door, and how far a bottle may
-// have flown for the hero to set off.
-constexpr size_t kDoorGate = 8;
-constexpr float kSetOffX = 240;
+constexpr Leg kWay[] = {{{22, 140}, 30},      {{30, 200}, 35},      {{32, 250}, 35},     {{36, 300}, 35},
+                        {{44, 349}, 35},      {{60, 390}, 35},      {{80, 412}, 35},     {{109, 432}, 35},
+                        {{147, 432}, 35},     {{174, 414}, 30},     {{185, 392}, 30, 12}, {{188, 340}, 55, 30},
+                        {{184, 265}, 55, 30}, {{174, 195}, 55, 30}, {{160, 135}, 50},    {{144, 98}, 40},
+                        {{118, 74}, 30},      {{88, 54}, 30},       {{70, 36}, 30, 8}};
+// The foot of the second climb, and the place near its top that few
+// bottles reach, from where the hero can step out of any one's way.
+constexpr size_t kFoot = 10, kTop = 14;
+// The hero wants the top before the next bottle but one could reach it:
+// thrown seven seconds after the one in the air, it is at the climb's top
+// some two seconds later.
+constexpr float kBeatMs = 7000, kTopDeadlineMs = kBeatMs + 2100;
 
 // A bottle flies 400 points in 6000 ms. At the worst it reaches the hero
 // where its line passes within the hero's radius (29) and half its own
 // length (25); more room than that leaves the hero nowhere to stand.
-constexpr float kBottlePerMs = 400.f / 6000.f;
+constexpr float kThrownAtX = 360, kBottlePerMs = 400.f / 6000.f;
 constexpr float kClear = 55;
 constexpr float kWobble = 16;    // how far a waiting hero drifts
 constexpr float kInSight = 335;  // a bottle's middle once it is on the screen
-constexpr float kRoadReach = 46;  // how far from the road's middle the hero may stand, with room to spare
+constexpr float kRoadReach = 34;  // how far from the road's middle the hero may stand, with room to spare
+constexpr float kLeftmost = 10;   // the road is cut off by the screen's left edge
+// Samples (4 points apart) a moving hero may run on past where it aims, and
+// how far ahead it may look for a place to stand.
+constexpr size_t kOvershoot = 8, kAhead = 12;
 // How fast the hero gets somewhere at the worst, and at the most.
-constexpr float kSlowPerMs = 0.022f, kFastPerMs = 0.036f;
+constexpr float kSlowPerMs = 0.022f, kFastPerMs = 0.058f;
+// How fast it climbs, to judge whether to set off.
+constexpr float kClimbPerMs = 0.045f;
 
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
@@ -79,7 +89,6 @@ struct Flight {
 struct Eye {
     const eng::DisplayObject* bottle = nullptr;
     Vec2 first{}, last{};
-    int thrown = 0;  // bottles seen so far
 };
 
 // The way sampled every few points, the hero's place along it, and the eye.
@@ -101,7 +110,7 @@ std::optional<Flight> follow(Eye& eye, game::LevelScene& level) {
     }
     const Vec2 now{bottle->x, bottle->y};
     // A bottle further right than the last one seen is the next one thrown.
-    if (bottle != eye.bottle || now.x > eye.last.x) eye = Eye{bottle, now, now, eye.thrown + 1};
+    if (bottle != eye.bottle || now.x > eye.last.x) eye = Eye{bottle, now, now};
     eye.last = now;
     if (eye.first.x - now.x < 12) return std::nullopt;
     return Flight{now, (now.y - eye.first.y) / (now.x - eye.first.x)};
@@ -141,10 +150,11 @@ bool reachable(const Flight& f, Vec2 h, Vec2 q) {
     return true;
 }
 
-// Giving way on the road to waypoint `target`: nothing while the road ahead
-// is clear of the bottle's line till it has gone by, else the place furthest
-// on (up to the waypoint) where it will not pass that the hero can reach.
-std::optional<Vec2> giveWay(Watch& w, size_t target, game::LevelScene& level) {
+// Giving way on the road to waypoint `target`: nothing while the road on to
+// it is clear of the bottle's line till it has gone by, else the place on
+// the road furthest on (up to `beyond`) that the line misses and the hero
+// can reach first.
+std::optional<Vec2> giveWay(Watch& w, size_t target, size_t beyond, game::LevelScene& level) {
     const eng::DisplayObject* hero = level.hero();
     if (!hero) return std::nullopt;
     const Vec2 h{hero->x, hero->y};
@@ -158,14 +168,11 @@ std::optional<Vec2> giveWay(Watch& w, size_t target, game::LevelScene& level) {
         }
     }
     const std::optional<Flight> f = follow(w.eye, level);
-    // The door is left only just after a bottle has come into sight: the
-    // next one is then seven seconds off, time to get down to the bottom.
-    if (w.at < kDoorGate && target > 0 && !(f && f->at.x > kSetOffX)) return w.way[0];
     if (!f) return std::nullopt;
     bool clash = f->reaches(h) && f->msUntilPast(h) > 0;
     // The way on from the waypoint, or from the hero if it is past it.
     const size_t on = std::min(w.at, target);
-    for (size_t j = on; j < w.way.size() && !clash; ++j) {
+    for (size_t j = on; j <= std::min(target + kOvershoot, w.way.size() - 1) && !clash; ++j) {
         const float ms = std::abs(w.arc[j] - w.arc[w.at]) / kFastPerMs;
         clash = f->reaches(w.way[j]) && ms < f->msUntilPast(w.way[j]) + 300;
     }
@@ -174,21 +181,16 @@ std::optional<Vec2> giveWay(Watch& w, size_t target, game::LevelScene& level) {
     // furthest on; failing that, wherever it misses by most.
     std::optional<Vec2> best;
     float bestScore = -1e9f;
-    const size_t from = w.at > 35 ? w.at - 35 : 0, to = std::min(target, w.at + 35);
+    const size_t from = w.at > 35 ? w.at - 35 : 0, to = std::min(beyond, w.at + kAhead);
     for (size_t j = from; j <= to; ++j) {
-        const Vec2 p = w.way[j];
-        const Vec2 next = w.way[std::min(j + 1, w.way.size() - 1)], prev = w.way[j > 0 ? j - 1 : 0];
-        const float tx = next.x - prev.x, ty = next.y - prev.y, tl = std::hypot(tx, ty);
-        for (float off : {0.f, -18.f, 18.f, -36.f, 36.f}) {
-            const Vec2 q{p.x - ty / tl * off, p.y + tx / tl * off};
-            const float miss = f->miss(q);
-            if (fromRoad(q) > kRoadReach || miss < kClear || !reachable(*f, h, q)) continue;
-            const float score = (miss >= kClear + kWobble ? 1000.f : miss) + w.arc[j] * 0.01f -
-                                std::hypot(q.x - h.x, q.y - h.y) * 0.003f;
-            if (score > bestScore) {
-                bestScore = score;
-                best = q;
-            }
+        const Vec2 q = w.way[j];
+        const float miss = f->miss(q);
+        if (q.x < kLeftmost || fromRoad(q) > kRoadReach || miss < kClear || !reachable(*f, h, q)) continue;
+        const float score =
+            (miss >= kClear + kWobble ? 1000.f : miss) + w.arc[j] * 0.01f - std::hypot(q.x - h.x, q.y - h.y) * 0.003f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = q;
         }
     }
     if (best) return best;
@@ -205,30 +207,37 @@ std::optional<Vec2> giveWay(Watch& w, size_t target, game::LevelScene& level) {
     return best;
 }
 
+// Whether, climbing from sample `from` now, the hero gets to the top before
+// the next bottle comes, waiting below the line of the one in the air till
+// it has gone by. Where a bottle is in its flight tells the time: they come
+// on a steady beat.
+bool climbInTime(const Watch& w, const Flight& f, size_t from, size_t top) {
+    const float thrown = (kThrownAtX - f.at.x) / kBottlePerMs;  // ms ago
+    float ms = thrown;
+    for (size_t j = from + 1; j <= top; ++j) {
+        ms += (w.arc[j] - w.arc[j - 1]) / kClimbPerMs;
+        if (f.reaches(w.way[j])) ms = std::max(ms, thrown + f.msUntilPast(w.way[j]) + 300);
+    }
+    return ms < kTopDeadlineMs;
+}
+
 }  // namespace
 
 std::vector<Waypoint> saloonRoute(std::uint64_t) {
     std::shared_ptr<Watch> watch = sampledWay();
     std::vector<Waypoint> route;
     for (size_t i = 0; i < std::size(kWay); ++i) {
-        Waypoint p(kWay[i].at.x, kWay[i].at.y, 0, i + 1 == std::size(kWay) ? 8 : 24, kWay[i].speed);
+        Waypoint p(kWay[i].at.x, kWay[i].at.y, 0, kWay[i].reach, kWay[i].speed);
+        // Giving way may take the hero a little past the waypoint, not far.
         const size_t target = watch->waypointAt[i];
-        p.dodge = [watch, target](game::LevelScene& level) { return giveWay(*watch, target, level); };
+        const size_t beyond = watch->waypointAt[std::min(i + 2, std::size(kWay) - 1)];
+        p.dodge = [watch, target, beyond](game::LevelScene& level) { return giveWay(*watch, target, beyond, level); };
         route.push_back(std::move(p));
     }
-    // At the door, set off once a bottle is seen on its way; at the bottom,
-    // wait for the next one to go by.
-    route[kDoor].until = [watch](game::LevelScene& level) {
-        follow(watch->eye, level);
-        return watch->eye.bottle && watch->eye.first.x - watch->eye.last.x > 20;
-    };
-    auto waited = std::make_shared<int>(-1);
-    route[kBottom].reach = 14;
-    route[kBottom].until = [watch, waited](game::LevelScene& level) {
-        follow(watch->eye, level);
-        if (*waited < 0) *waited = watch->eye.thrown + (watch->eye.bottle ? 1 : 0);
-        const eng::DisplayObject* hero = level.hero();
-        return hero && watch->eye.thrown >= *waited && watch->eye.bottle && watch->eye.last.x < hero->x - 10;
+    // At the foot of the second climb, set off only with time to reach the top.
+    route[kFoot].until = [watch](game::LevelScene& level) {
+        const std::optional<Flight> f = follow(watch->eye, level);
+        return f && climbInTime(*watch, *f, watch->waypointAt[kFoot], watch->waypointAt[kTop]);
     };
     return route;
 }
