@@ -18,7 +18,7 @@ ROADS = {
         # down through the bar room, where the bottles fly, along the floor below
         # their reach and back up to the flower; the two climbs stand far enough
         # apart that no hero bridges them
-        ([(22, 178), (30, 240), (36, 310), (50, 372), (86, 418), (132, 434), (172, 418), (188, 370), (186, 300),
+        ([(22, 166), (30, 240), (36, 310), (50, 372), (86, 418), (132, 434), (172, 418), (188, 370), (186, 300),
           (180, 230), (168, 160), (150, 108), (118, 74), (88, 54), (68, 44)], 54),
     ]),
     15: (0, [
