@@ -23,7 +23,7 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 
 // Levels whose route does not yet win nine in ten under a hand, with what
 // they win of the ten trials today. Most meet a random draw a fixed script
-// cannot answer (14's bottles, 15's dynamite, 19's gunmen, 30's gears, 72
+// cannot answer (15's dynamite, 19's gunmen, 30's gears, 72
 // and 75's fireballs, the king's spears in 80): they want a player who
 // watches and dodges.
 // 19 is the dice alone: a gun close by lands its shot before a late eye and
@@ -33,7 +33,7 @@ struct Owed {
     int level, won;
 };
 constexpr Owed kOwedSlack[] = {
-    {14, 0}, {15, 7}, {19, 3}, {30, 3}, {72, 5}, {75, 2}, {80, 0},
+    {15, 7}, {19, 3}, {30, 3}, {72, 5}, {75, 2}, {80, 0},
 };
 
 const Owed* owed(int level) {

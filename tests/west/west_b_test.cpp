@@ -13,6 +13,7 @@
 #include "testing/level_harness.h"
 #include "game/lvls/families/timed_spawner.h"
 #include "game/myvars.h"
+#include "lvl14_route.h"
 #include "lvl15_route.h"
 #include "support/test_support.h"
 #include "support/level_proof.h"
@@ -210,6 +211,8 @@ std::unique_ptr<LevelHarness> playing(int n) { return playing(westLevel(n)); }
 std::vector<level_test::WinCase> westBWins() {
     std::vector<level_test::WinCase> cases = level_test::winCases({14, 15, 16, 19, 20}, 60000);
     level_test::caseOf(cases, 20).nextTrack = 3;
+    level_test::caseOf(cases, 14).steered = west_routes::saloonRoute;
+    level_test::caseOf(cases, 14).steeredLimitMs = 90000;
     level_test::caseOf(cases, 15).steered = level_test::dynamiteDropRoute;
     return cases;
 }

@@ -15,9 +15,11 @@ import west_a
 # Level number -> (canvas offset in y, strokes in screen points).
 ROADS = {
     14: (15, [
-        # out through the bar room, where the bottles fly, and back up to the flower
-        ([(22, 178), (52, 236), (104, 284), (168, 302), (234, 282), (272, 230), (264, 168), (216, 124),
-          (152, 102), (100, 80), (68, 44)], 54),
+        # down through the bar room, where the bottles fly, along the floor below
+        # their reach and back up to the flower; the two climbs stand far enough
+        # apart that no hero bridges them
+        ([(22, 166), (30, 240), (36, 310), (50, 372), (86, 418), (132, 434), (172, 418), (188, 370), (186, 300),
+          (180, 230), (168, 160), (150, 108), (118, 74), (88, 54), (68, 44)], 54),
     ]),
     15: (0, [
         # over the cactus and round by the right, where the sticks come down;

@@ -1,5 +1,6 @@
 // Level 14: bottles thrown across the saloon from the right, one every
-// seven seconds, while the road loops out through the room and back.
+// seven seconds, while the road drops through the room to the floor below
+// their reach and climbs back up to the flower.
 #include "game/lvls/11-20/west.h"
 #include "game/lvls/families/crossing_hazard.h"
 #include "game/lvls/core/layout.h"
