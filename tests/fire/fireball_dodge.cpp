@@ -5,9 +5,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/lvls/core/level_scene.h"
 
@@ -18,7 +17,7 @@ namespace {
 constexpr float kHeroRadius = 29;
 constexpr float kStepMs = 50;
 // How fast a run of swipes changes the hero's speed (points per second per second).
-constexpr float kHeroPull = 20;
+constexpr float kHeroPull = 24;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -63,6 +62,8 @@ public:
         const float dt = static_cast<float>((now - ms) / 1000);
         return {(at.x - from.x) / dt, (at.y - from.y) / dt};
     }
+
+    std::optional<eng::Vec2> aim;  // the spot the player is making for
 
 private:
     struct Seen {
@@ -166,12 +167,18 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
     const eng::Vec2 goal{w.x, w.y};
     then.insert(then.begin(), goal);
     const float speed = w.speed;
+    w.dodgeSpeed = d.speed;
     w.dodge = [watch, lane, goal, then, speed, d](game::LevelScene& level) -> std::optional<eng::Vec2> {
         const eng::DisplayObject* hero = level.hero();
         if (!hero || lane.empty()) return std::nullopt;
         const std::vector<Watched> balls = watch->look(level, d);
         const Motion now{{hero->x, hero->y}, watch->heroSpeed(level, {hero->x, hero->y})};
-        if (firstMeeting(level, balls, d, now, then, speed, d.margin) == kNever) return std::nullopt;
+        if (firstMeeting(level, balls, d, now, then, speed, d.margin) == kNever) {
+            watch->aim.reset();
+            return std::nullopt;
+        }
+        // A player keeps to the spot chosen while it stays clear.
+        if (watch->aim && firstMeeting(level, balls, d, now, {*watch->aim}, d.speed, d.margin) == kNever) return watch->aim;
         // Where along the lane the hero is, and which way the goal lies.
         const Sample& here = nearest(lane, now.at);
         const float ahead = nearest(lane, goal).along >= here.along ? 1.f : -1.f;
@@ -184,16 +191,20 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
         for (const Sample& s : lane) {
             const float off = (s.along - here.along) * ahead;
             if (std::fabs(off) > d.reachPts) continue;
-            const float meet = firstMeeting(level, balls, d, now, {s.at}, speed, d.margin);
+            const float meet = firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin);
             int tier = 0;
-            if (meet == kNever) tier = firstMeeting(level, balls, d, now, {s.at}, speed, d.margin + 10) == kNever ? 2 : 1;
-            const float cost = tier > 0 ? std::fabs(off) - (off > 0 ? 0.25f * off : 0) : -meet;
+            if (meet == kNever) {
+                tier = 1;
+                while (tier < 3 && firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin + 8 * tier) == kNever) ++tier;
+            }
+            // Near an end of the lane the next ball can corner the hero.
+            const float cornered = std::max(0.f, d.endRoom - std::min(s.along, lane.back().along - s.along));
+            const float cost = tier > 0 ? std::fabs(off) - (off > 0 ? 0.25f * off : 0) + 1.5f * cornered : -meet;
             if (tier > bestTier || (tier == bestTier && cost < bestCost)) best = &s.at, bestTier = tier, bestCost = cost;
         }
-        if (std::getenv("DODGE_DEBUG") && best)
-            std::printf("  %.0f dodge hero %.0f,%.0f v %.0f,%.0f -> %.0f,%.0f tier %d\n", level.engine->nowMs(), now.at.x, now.at.y, now.speed.x, now.speed.y, best->x, best->y, bestTier);
-        if (best) return *best;
-        return std::nullopt;
+        if (!best) return std::nullopt;
+        watch->aim = *best;
+        return *best;
     };
     return w;
 }

@@ -29,6 +29,8 @@ struct FireballDodge {
     float margin = 12;       // room kept between ball and hero beyond touching
     float horizonMs = 2500;  // how far ahead the player looks
     float reachPts = 140;    // how far along the lane a dodge may go
+    float speed = 60;        // how fast the hero makes for its dodge
+    float endRoom = 0;       // room a dodge keeps from the lane's ends where it can
     // Another hazard the player sees coming: whether it will be at the
     // spot `ms` from now (a turning bar, a closing wall).
     std::function<bool(game::LevelScene&, eng::Vec2, float ms)> danger;

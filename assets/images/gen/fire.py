@@ -43,8 +43,9 @@ PATHS = {
           (172, 402), (124, 418)], 46),
     ],
     72: [
-        # along the floor, dipping in under the turning bar's hub between its sweeps
-        ([(44, 424), (66, 386), (110, 346), (147, 336), (186, 346), (226, 384), (248, 420)], 46),
+        # along the floor and over a hump under the turning bar's hub, which only the bar's
+        # ends sweep: the floor on either side is room to dodge the fireballs in
+        ([(14, 428), (46, 426), (96, 420), (124, 400), (147, 380), (170, 400), (198, 420), (248, 424)], 46),
     ],
     79: [
         # up through the fire line at the left, over it and down again at the right

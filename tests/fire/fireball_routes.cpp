@@ -1,0 +1,84 @@
+#include "fire/fireball_routes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fire/fireball_dodge.h"
+#include "game/lvls/core/level_scene.h"
+
+namespace fire_routes {
+
+using level_test::Waypoint;
+
+namespace {
+
+constexpr float kHeroRadius = 29;
+constexpr float kPi = 3.14159265f;
+
+// Level 72's flame bar: its hub, its reach (half its length) and half its
+// thickness, and its turn (degrees a second, clockwise).
+constexpr eng::Vec2 kHub{147, 218};
+constexpr float kBarReach = 145, kBarHalfThick = 22, kBarTurn = 359.f / 18;
+
+// The direction of the bar's lower arm as seen, 0 to 180 (90: straight down).
+float lowerArm(game::LevelScene& level) {
+    const eng::DisplayObject* bar = level.object("barrier");
+    return bar ? std::fmod(std::fmod(bar->rotation, 180.f) + 180.f, 180.f) : 0.f;
+}
+
+// Whether the bar, turning on as seen, sweeps `p` `ms` from now.
+bool barSweeps(game::LevelScene& level, eng::Vec2 p, float ms) {
+    const float dx = p.x - kHub.x, dy = p.y - kHub.y, r = std::hypot(dx, dy);
+    if (r >= kBarReach + kHeroRadius + 14) return false;
+    const float at = std::atan2(dy, dx) * 180 / kPi;  // 0 to 180 below the hub
+    const float half = std::asin(std::min(1.f, (kHeroRadius + kBarHalfThick) / std::max(r, 1.f))) * 180 / kPi + 14;
+    const float arm = lowerArm(level) + kBarTurn * ms / 1000;
+    const float off = std::fmod(std::fabs(at - arm), 180.f);
+    return std::min(off, 180 - off) < half;
+}
+
+// Level 75's wall: its face is its left edge, 98 left of its centre.
+float wallFace(game::LevelScene& level) {
+    const eng::DisplayObject* w = level.object("smoosher");
+    return w ? w->x - 98 : 1000.f;
+}
+// Points a second it closes in at (from 500 to 154 over 38 s).
+constexpr float kWallPace = 346.f / 38;
+
+}  // namespace
+
+std::vector<Waypoint> inferno72() {
+    FireballDodge d;
+    d.lane = {{34, 417}, {46, 416}, {96, 410}, {124, 392}, {147, 374}, {170, 392}, {198, 410}, {230, 414}};
+    d.fallLo = 640.f / 6;
+    d.fallHi = 640.f / 4;
+    d.margin = 6;
+    d.horizonMs = 4000;
+    d.endRoom = 30;
+    // The bar is one more thing coming: the hero keeps off the hump while
+    // an arm will sweep it before the hero is over.
+    d.danger = barSweeps;
+    return dodgingRoute({Waypoint(100, 410, 0, 24, 40), Waypoint(147, 376, 0, 24, 40), Waypoint(215, 412, 0, 14, 40)},
+                        d);
+}
+
+std::vector<Waypoint> squeeze75() {
+    FireballDodge d;
+    d.lane = {{206, 52}, {206, 116}, {174, 160}, {118, 170}, {70, 160}, {44, 190}, {84, 238}, {190, 252},
+              {258, 292}, {248, 360}, {172, 402}, {124, 418}};
+    d.fallLo = d.fallHi = 80;
+    d.margin = 8;
+    d.horizonMs = 4000;
+    // Never step where the wall will be by then.
+    d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
+        return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
+    };
+    const float v = 40;
+    return dodgingRoute({Waypoint(206, 130, 0, 24, v), Waypoint(174, 165, 0, 24, v), Waypoint(118, 172, 0, 24, v),
+                         Waypoint(60, 175, 0, 20, v), Waypoint(84, 234, 0, 24, v), Waypoint(190, 254, 0, 24, v),
+                         Waypoint(244, 295, 0, 24, v), Waypoint(238, 352, 0, 24, v), Waypoint(172, 400, 0, 24, v),
+                         Waypoint(124, 416, 0, 14, v)},
+                        d);
+}
+
+}  // namespace fire_routes
