@@ -38,6 +38,7 @@ constexpr float kPlayLimitMs = 70000;
 std::vector<level_test::WinCase> fireWins() {
     auto cases = level_test::winCases({71, 72, 73, 74, 75, 76, 77, 78, 79}, kPlayLimitMs, /*shot=*/true);
     level_test::caseOf(cases, 72).steered = [](std::uint64_t) { return fire_routes::inferno72(); };
+    level_test::caseOf(cases, 75).steered = [](std::uint64_t) { return fire_routes::squeeze75(); };
     return cases;
 }
 

@@ -64,20 +64,19 @@ std::vector<Waypoint> inferno72() {
 
 std::vector<Waypoint> squeeze75() {
     FireballDodge d;
-    d.lane = {{206, 52}, {206, 116}, {174, 160}, {118, 170}, {70, 160}, {44, 190}, {84, 238}, {190, 252},
+    d.lane = {{206, 52}, {140, 68}, {64, 104}, {44, 168}, {84, 236}, {190, 252},
               {258, 292}, {248, 360}, {172, 402}, {124, 418}};
     d.fallLo = d.fallHi = 80;
-    d.margin = 8;
-    d.horizonMs = 4000;
-    // Never step where the wall will be by then.
+    d.margin = 6;
+    d.horizonMs = 3000;
+    d.endRoom = 30;
+    // The wall is one more thing coming: never where it will be by then.
     d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
         return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
     };
-    const float v = 40;
-    return dodgingRoute({Waypoint(206, 130, 0, 24, v), Waypoint(174, 165, 0, 24, v), Waypoint(118, 172, 0, 24, v),
-                         Waypoint(60, 175, 0, 20, v), Waypoint(84, 234, 0, 24, v), Waypoint(190, 254, 0, 24, v),
-                         Waypoint(244, 295, 0, 24, v), Waypoint(238, 352, 0, 24, v), Waypoint(172, 400, 0, 24, v),
-                         Waypoint(124, 416, 0, 14, v)},
+    return dodgingRoute({Waypoint(150, 66, 0, 24, 35), Waypoint(70, 104, 0, 24, 35), Waypoint(50, 160, 0, 20, 40),
+                         Waypoint(86, 232, 0, 24, 40), Waypoint(190, 254, 0, 24, 40), Waypoint(244, 295, 0, 24, 40),
+                         Waypoint(238, 352, 0, 24, 40), Waypoint(172, 400, 0, 24, 40), Waypoint(124, 416, 0, 14, 40)},
                         d);
 }
 

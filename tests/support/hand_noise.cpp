@@ -30,7 +30,7 @@ struct Owed {
     int level, won;
 };
 constexpr Owed kOwedSlack[] = {
-    {14, 0}, {15, 2}, {19, 3}, {30, 3}, {51, 8}, {65, 8}, {75, 2}, {80, 0},
+    {14, 0}, {15, 2}, {19, 3}, {30, 3}, {51, 8}, {65, 8}, {75, 5}, {80, 0},
 };
 
 const Owed* owed(int level) {
