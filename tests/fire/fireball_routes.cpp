@@ -64,8 +64,8 @@ std::vector<Waypoint> inferno72() {
 
 std::vector<Waypoint> squeeze75() {
     FireballDodge d;
-    d.lane = {{206, 52}, {140, 68}, {64, 104}, {44, 168}, {84, 236}, {190, 252},
-              {258, 292}, {248, 360}, {172, 402}, {124, 418}};
+    d.lane = {{206, 52}, {207, 100}, {196, 140}, {160, 164}, {110, 170}, {66, 162}, {44, 178}, {40, 206},
+              {58, 232}, {100, 248}, {160, 258}, {202, 290}, {204, 350}, {166, 396}, {124, 418}};
     d.fallLo = d.fallHi = 80;
     d.margin = 6;
     d.horizonMs = 3000;
@@ -74,9 +74,12 @@ std::vector<Waypoint> squeeze75() {
     d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
         return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
     };
-    return dodgingRoute({Waypoint(150, 66, 0, 24, 35), Waypoint(70, 104, 0, 24, 35), Waypoint(50, 160, 0, 20, 40),
-                         Waypoint(86, 232, 0, 24, 40), Waypoint(190, 254, 0, 24, 40), Waypoint(244, 295, 0, 24, 40),
-                         Waypoint(238, 352, 0, 24, 40), Waypoint(172, 400, 0, 24, 40), Waypoint(124, 416, 0, 14, 40)},
+    // Down from the start quickly, close under the trip, gently round the
+    // turn, then on at a steady pace ahead of the wall.
+    return dodgingRoute({Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
+                         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
+                         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
+                         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
                         d);
 }
 
