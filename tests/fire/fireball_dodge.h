@@ -42,5 +42,4 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
 // Every waypoint of the route dodging, each leading on to the next ones.
 std::vector<level_test::Waypoint> dodgingRoute(std::vector<level_test::Waypoint> route, const FireballDodge& d);
 
-
 }  // namespace fire_routes

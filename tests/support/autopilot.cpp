@@ -130,7 +130,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 continue;
             }
             // Wanted speed: towards the waypoint, slowing down near it.
-            float want = std::min(away && w.dodgeSpeed > 0 ? w.dodgeSpeed : w.speed, dist * 1.2f);
+            float want = std::min(dodging && w.dodgeSpeed > 0 ? w.dodgeSpeed : w.speed, dist * 1.2f);
             wx = dist > 0 ? ex / dist * want : 0;
             wy = dist > 0 ? ey / dist * want : 0;
         }
