@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fire/fireball_routes.h"
 #include "game/lvls/71-80/fire.h"
 #include "game/lvls/families/fire_pot.h"
 #include "game/lvls/core/level_globals.h"
@@ -32,10 +33,16 @@ constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-INSTANTIATE_TEST_SUITE_P(Fire, LevelWin,
-                         ::testing::ValuesIn(level_test::winCases({71, 72, 73, 74, 75, 76, 77, 78, 79}, kPlayLimitMs,
-                                                                  /*shot=*/true)),
-                         level_test::winCaseName);
+// Under the fireball rain no fixed script meets every draw: there a player
+// who watches the balls steers live.
+std::vector<level_test::WinCase> fireWins() {
+    auto cases = level_test::winCases({71, 72, 73, 74, 75, 76, 77, 78, 79}, kPlayLimitMs, /*shot=*/true);
+    level_test::caseOf(cases, 72).steered = [](std::uint64_t) { return fire_routes::inferno72(); };
+    level_test::caseOf(cases, 75).steered = [](std::uint64_t) { return fire_routes::squeeze75(); };
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fire, LevelWin, ::testing::ValuesIn(fireWins()), level_test::winCaseName);
 
 // --- Every way to die --------------------------------------------------------------------
 
@@ -46,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Fire, LevelDeath,
                              DeathCase{"Level71FallsOffTheStairs", 71, "", W::OffPath},
                              // Climbing the last flight as its pot blazes.
                              DeathCase{"Level71Flame", 71, "lvl71_flame.swipes", W::OnPath},
-                             // Off the floor, or under the hub as the bar sweeps by.
+                             // Off the floor, or on the hump as the bar sweeps by.
                              DeathCase{"Level72FallsOff", 72, "", W::OffPath},
                              DeathCase{"Level72Barrier", 72, "lvl72_bar.swipes", W::OnPath},
                              // Sinking onto the chute, off the path, waiting for the boulder, or too close to the spear's line.

@@ -77,6 +77,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         float vx = dt > 0 ? (now.x - before.x) / dt : 0, vy = dt > 0 ? (now.y - before.y) / dt : 0;
         const Waypoint& w = route[wp];
         float wx = 0, wy = 0;
+        bool dodging = false;
         if (w.orbit) {
             if (t >= w.holdUntilMs && wp + 1 < route.size()) {
                 ++wp;
@@ -110,6 +111,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 for (const auto& [at, point] : seenDodge)
                     if (at <= t - lagMs) away = point;
             }
+            dodging = away.has_value();
             const float goalX = away ? away->x : w.x, goalY = away ? away->y : w.y;
             float ex = goalX - now.x, ey = goalY - now.y;
             float dist = std::hypot(ex, ey);
@@ -128,7 +130,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 continue;
             }
             // Wanted speed: towards the waypoint, slowing down near it.
-            float want = std::min(w.speed, dist * 1.2f);
+            float want = std::min(dodging && w.dodgeSpeed > 0 ? w.dodgeSpeed : w.speed, dist * 1.2f);
             wx = dist > 0 ? ex / dist * want : 0;
             wy = dist > 0 ? ey / dist * want : 0;
         }
@@ -138,7 +140,11 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             int dx, dy;
             float cost;
         };
-        auto cost = [&](float nvx, float nvy) { return (wx - nvx) * (wx - nvx) + (wy - nvy) * (wy - nvy); };
+        // Dodging something falling, getting out of its way sideways comes first.
+        const float sideways = dodging ? 2.f : 1.f;
+        auto cost = [&](float nvx, float nvy) {
+            return sideways * (wx - nvx) * (wx - nvx) + (wy - nvy) * (wy - nvy);
+        };
         Choice best{0, 0, cost(vx, py + kGravity * kGapMs / 1000.f)};
         const Choice options[] = {{1, 0, cost(vx + kPushX, py)},
                                   {-1, 0, cost(vx - kPushX, py)},

@@ -34,6 +34,7 @@ struct Waypoint {
     // Dodging: while this names a point (as the player saw the level, late),
     // head there instead and do not count this waypoint reached.
     std::function<std::optional<eng::Vec2>(game::LevelScene&)> dodge;
+    float dodgeSpeed = 0;  // points per second while dodging (0: speed)
     // Riding: follow the orbit at radius `radius` until holdUntilMs, the
     // radius sliding from the previous riding waypoint's over the time.
     std::optional<Orbit> orbit;

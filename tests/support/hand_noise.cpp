@@ -33,7 +33,7 @@ struct Owed {
     int level, won;
 };
 constexpr Owed kOwedSlack[] = {
-    {15, 7}, {19, 3}, {30, 3}, {72, 5}, {75, 2}, {80, 0},
+    {15, 7}, {19, 3}, {30, 3}, {75, 5}, {80, 0},
 };
 
 const Owed* owed(int level) {

@@ -38,13 +38,18 @@ PATHS = {
           (236, 382), (278, 428), (296, 446)], 46),
     ],
     75: [
-        # to the trip at the far left, then out towards the wall and back to the flower
-        ([(206, 52), (140, 68), (64, 104), (44, 168), (84, 236), (190, 252), (258, 292), (248, 360),
-          (172, 402), (124, 418)], 46),
+        # down from the start before the first fireball falls, left under the trip at the far
+        # left and round, then out towards the wall and back to the flower (a run along the top
+        # would leave a fireball barely a second from its drop to the hero's head)
+        ([(206, 52), (207, 100), (196, 140), (160, 164), (110, 170), (66, 162), (44, 178), (40, 206),
+          (58, 232), (100, 248), (160, 258), (202, 290), (204, 350), (166, 396), (124, 418)], 46),
+        # a broad landing round the turn under the trip
+        ([(66, 166), (44, 194), (56, 228), (92, 248)], 84),
     ],
     72: [
-        # along the floor, dipping in under the turning bar's hub between its sweeps
-        ([(44, 424), (66, 386), (110, 346), (147, 336), (186, 346), (226, 384), (248, 420)], 46),
+        # along the floor and over a hump under the turning bar's hub, which only the bar's
+        # ends sweep: the floor on either side is room to dodge the fireballs in
+        ([(14, 428), (46, 426), (96, 420), (124, 400), (147, 380), (170, 400), (198, 420), (248, 424)], 46),
     ],
     79: [
         # up through the fire line at the left, over it and down again at the right

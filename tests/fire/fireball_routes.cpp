@@ -1,0 +1,86 @@
+#include "fire/fireball_routes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fire/fireball_dodge.h"
+#include "game/lvls/core/level_scene.h"
+
+namespace fire_routes {
+
+using level_test::Waypoint;
+
+namespace {
+
+constexpr float kHeroRadius = 29;
+constexpr float kPi = 3.14159265f;
+
+// Level 72's flame bar: its hub, its reach (half its length) and half its
+// thickness, and its turn (degrees a second, clockwise).
+constexpr eng::Vec2 kHub{147, 218};
+constexpr float kBarReach = 145, kBarHalfThick = 22, kBarTurn = 359.f / 18;
+
+// The direction of the bar's lower arm as seen, 0 to 180 (90: straight down).
+float lowerArm(game::LevelScene& level) {
+    const eng::DisplayObject* bar = level.object("barrier");
+    return bar ? std::fmod(std::fmod(bar->rotation, 180.f) + 180.f, 180.f) : 0.f;
+}
+
+// Whether the bar, turning on as seen, sweeps `p` `ms` from now.
+bool barSweeps(game::LevelScene& level, eng::Vec2 p, float ms) {
+    const float dx = p.x - kHub.x, dy = p.y - kHub.y, r = std::hypot(dx, dy);
+    if (r >= kBarReach + kHeroRadius + 14) return false;
+    const float at = std::atan2(dy, dx) * 180 / kPi;  // 0 to 180 below the hub
+    const float half = std::asin(std::min(1.f, (kHeroRadius + kBarHalfThick) / std::max(r, 1.f))) * 180 / kPi + 14;
+    const float arm = lowerArm(level) + kBarTurn * ms / 1000;
+    const float off = std::fmod(std::fabs(at - arm), 180.f);
+    return std::min(off, 180 - off) < half;
+}
+
+// Level 75's wall: its face is its left edge, 98 left of its centre.
+float wallFace(game::LevelScene& level) {
+    const eng::DisplayObject* w = level.object("smoosher");
+    return w ? w->x - 98 : 1000.f;
+}
+// Points a second it closes in at (from 500 to 154 over 38 s).
+constexpr float kWallPace = 346.f / 38;
+
+}  // namespace
+
+std::vector<Waypoint> inferno72() {
+    FireballDodge d;
+    d.lane = {{34, 417}, {46, 416}, {96, 410}, {124, 392}, {147, 374}, {170, 392}, {198, 410}, {230, 414}};
+    d.fallLo = 640.f / 6;
+    d.fallHi = 640.f / 4;
+    d.margin = 6;
+    d.horizonMs = 4000;
+    d.endRoom = 30;
+    // The bar is one more thing coming: the hero keeps off the hump while
+    // an arm will sweep it before the hero is over.
+    d.danger = barSweeps;
+    return dodgingRoute({Waypoint(100, 410, 0, 24, 40), Waypoint(147, 376, 0, 24, 40), Waypoint(215, 412, 0, 14, 40)},
+                        d);
+}
+
+std::vector<Waypoint> squeeze75() {
+    FireballDodge d;
+    d.lane = {{206, 52}, {207, 100}, {196, 140}, {160, 164}, {110, 170}, {66, 162}, {44, 178}, {40, 206},
+              {58, 232}, {100, 248}, {160, 258}, {202, 290}, {204, 350}, {166, 396}, {124, 418}};
+    d.fallLo = d.fallHi = 80;
+    d.margin = 6;
+    d.horizonMs = 3000;
+    d.endRoom = 30;
+    // The wall is one more thing coming: never where it will be by then.
+    d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
+        return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
+    };
+    // Down from the start quickly, close under the trip, gently round the
+    // turn, then on at a steady pace ahead of the wall.
+    return dodgingRoute({Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
+                         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
+                         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
+                         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
+                        d);
+}
+
+}  // namespace fire_routes
