@@ -168,6 +168,7 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
     then.insert(then.begin(), goal);
     const float speed = w.speed;
     w.dodgeSpeed = d.speed;
+    w.dodgeSideways = 2;  // out of a falling ball's way, not under it
     w.dodge = [watch, lane, goal, then, speed, d](game::LevelScene& level) -> std::optional<eng::Vec2> {
         const eng::DisplayObject* hero = level.hero();
         if (!hero || lane.empty()) return std::nullopt;

@@ -140,8 +140,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             int dx, dy;
             float cost;
         };
-        // Dodging something falling, getting out of its way sideways comes first.
-        const float sideways = dodging ? 2.f : 1.f;
+        const float sideways = dodging ? w.dodgeSideways : 1.f;
         auto cost = [&](float nvx, float nvy) {
             return sideways * (wx - nvx) * (wx - nvx) + (wy - nvy) * (wy - nvy);
         };

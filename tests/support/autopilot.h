@@ -35,6 +35,9 @@ struct Waypoint {
     // head there instead and do not count this waypoint reached.
     std::function<std::optional<eng::Vec2>(game::LevelScene&)> dodge;
     float dodgeSpeed = 0;  // points per second while dodging (0: speed)
+    // While dodging, how much more getting aside counts than up or down
+    // (out of the way of something falling).
+    float dodgeSideways = 1;
     // Riding: follow the orbit at radius `radius` until holdUntilMs, the
     // radius sliding from the previous riding waypoint's over the time.
     std::optional<Orbit> orbit;
