@@ -23,14 +23,14 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 
 // Levels whose route does not yet win nine in ten under a hand, with what
 // they win of the ten trials today. Most meet a random draw a fixed script
-// cannot answer (14's bottles, 15's dynamite, 19's gunmen, 30's gears, 72
-// and 75's fireballs, the king's spears in 80): they want a player who
+// cannot answer (14's bottles, 15's dynamite, 19's gunmen, 72 and 75's
+// fireballs, the king's spears in 80): they want a player who
 // watches and dodges. 51 and 65 still lack a route with enough slack.
 struct Owed {
     int level, won;
 };
 constexpr Owed kOwedSlack[] = {
-    {14, 0}, {15, 2}, {19, 3}, {30, 3}, {51, 8}, {65, 8}, {72, 5}, {75, 2}, {80, 0},
+    {14, 0}, {15, 2}, {19, 3}, {51, 8}, {65, 8}, {72, 5}, {75, 2}, {80, 0},
 };
 
 const Owed* owed(int level) {
