@@ -100,7 +100,8 @@ TEST(IndustrialMachines, IndustrialistDropsGearsInSpellsThatClearAway) {
     ASSERT_TRUE(h->tapTitleCard());
     game::LevelScene* lvl = h->level();
     ASSERT_NE(lvl, nullptr);
-    const SwipeScript s = script("lvl30.swipes");
+    // The hero waits out both spells above the barrier by the left edge.
+    const SwipeScript s = script("lvl30_hover.swipes");
     // Once the title card has gone: nothing drops in the first quiet spell ...
     ASSERT_EQ(playOn(*h, s, 0, 1000).kind, PlayResult::Kind::Playing);
     const size_t quiet = lvl->group()->numChildren();

@@ -21,19 +21,18 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
     y += d * std::sin(a);
 }
 
-// Levels whose route does not yet win nine in ten under a hand, with what
-// they win of the ten trials today. Most meet a random draw a fixed script
-// cannot answer (15's dynamite, 19's gunmen, 30's gears, 72
-// and 75's fireballs, the king's spears in 80): they want a player who
-// watches and dodges.
-// 19 is the dice alone: a gun close by lands its shot before a late eye and
-// a hand can move the hero aside, so a player dodging live wins about one
-// run in three, as the script does.
+// Levels where even a player who watches and dodges cannot win nine in
+// ten, with what they win of the ten trials today. The dice decide them,
+// not the hand: a shot or a blast comes sooner than a late eye and a swipe
+// can move the hero aside. 15: the first stick falls at the tap and the
+// blasts cover most of the road; 19: a gun close by lands its shot within
+// a second; 75: the rain over the squeeze; 80: no way reaches the flower
+// before the king's first spear, which a hero cannot outrun once thrown.
 struct Owed {
     int level, won;
 };
 constexpr Owed kOwedSlack[] = {
-    {15, 7}, {19, 3}, {30, 3}, {75, 5}, {80, 0},
+    {15, 7}, {19, 3}, {75, 5}, {80, 0},
 };
 
 const Owed* owed(int level) {

@@ -12,7 +12,7 @@ canvas shifted by (-kx, -ky).
 import math
 
 from desert import sample, stroke
-from wobi_svg import (INK, WORLDS, Svg, Rng, circle, path, poly, rrect, line, gloss, group,
+from wobi_svg import (INK, WORLDS, Svg, Rng, arena_edges, circle, path, poly, rrect, line, gloss, group,
                       smooth_open, lighten, darken, mix, n)
 
 W, H = 320, 480
@@ -376,30 +376,15 @@ def clock_hand_svg(outline=False):
 # The Industrialist's arena -----------------------------------------------------
 
 def boss_frame_svg():
-    """Level 30's lethal frame, drawn faint by the level: a riveted steel
-    girder round the screen with saw teeth pointing in and hazard stripes
-    at the corners; the middle stays clear."""
+    """Level 30's frame, drawn faint by the level. Its lethal walls lie
+    beyond the screen edges (50 points out at the sides, 100 above and
+    below), so no tooth or blade is drawn on screen: a sooty haze deepens
+    towards each edge, amber chevrons in it point out at the walls, and a
+    bolt holds each corner. The middle stays clear."""
     svg = Svg(W, H)
-    out = [rrect(6, 6, W - 12, H - 12, 10, "none", 16, INK),
-           rrect(6, 6, W - 12, H - 12, 10, "none", 10, STEEL_DEEP)]
-    teeth = []
-    tooth = "#8d97a3"
-    for x in range(20, W - 14, 20):
-        teeth.append(poly([(x - 8, 13), (x + 2, 29), (x + 8, 13)], tooth, 2.2))
-        teeth.append(poly([(x - 8, H - 13), (x - 2, H - 29), (x + 8, H - 13)], tooth, 2.2))
-    for y in range(24, H - 14, 20):
-        teeth.append(poly([(13, y - 8), (29, y - 2), (13, y + 8)], tooth, 2.2))
-        teeth.append(poly([(W - 13, y - 8), (W - 29, y + 2), (W - 13, y + 8)], tooth, 2.2))
-    out.append("".join(teeth))
-    for x in range(14, W - 8, 12):
-        out.append(circle(x, 6, 1.5, "#e4e9ee", 0.8) + circle(x, H - 6, 1.5, "#e4e9ee", 0.8))
-    for y in range(14, H - 8, 12):
-        out.append(circle(6, y, 1.5, "#e4e9ee", 0.8) + circle(W - 6, y, 1.5, "#e4e9ee", 0.8))
-    for cx, cy in ((16, 16), (W - 16, 16), (16, H - 16), (W - 16, H - 16)):
-        out.append(rrect(cx - 13, cy - 13, 26, 26, 4, WARM, 3))
-        for k in (-6, 2):
-            out.append(line(cx + k - 5, cy + 11, cx + k + 9, cy - 11, 4, INK))
-        out.append(circle(cx, cy, 3.5, RUST, 1.5))
+    out = [arena_edges(svg, W, H, "#3a3f47", "#f0b23a")]
+    for cx, cy in ((12, 12), (W - 12, 12), (12, H - 12), (W - 12, H - 12)):
+        out.append(circle(cx, cy, 5, STEEL, 1.5) + line(cx - 3, cy - 3, cx + 3, cy + 3, 1.5, INK))
     svg.add("".join(out))
     return svg.render()
 

@@ -4,7 +4,7 @@ spotlight of the dark world.
 
 import math
 
-from wobi_svg import INK, Svg, circle, ellipse, path, poly, rrect, line, gloss, group, lighten, darken, n
+from wobi_svg import INK, Svg, arena_edges, circle, ellipse, path, poly, rrect, line, gloss, group, lighten, darken, n
 
 
 def lever_svg():
@@ -34,36 +34,8 @@ def boss_frame_svg():
     (50 points out at the sides, 100 above and below), so nothing deadly is
     drawn on screen: a glow deepens towards each edge, and chevrons in it
     point out at the walls. The middle stays clear; the level draws it faint."""
-    w, h = 320, 480
-    svg = Svg(w, h)
-    glow = "#b0304e"
-    margin = 34
-
-    def fade(x1, y1, x2, y2):
-        gid = svg.uid("g")
-        svg.define('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">'
-                   '<stop offset="0" stop-color="%s" stop-opacity="0.95"/>'
-                   '<stop offset="0.45" stop-color="%s" stop-opacity="0.4"/>'
-                   '<stop offset="1" stop-color="%s" stop-opacity="0"/></linearGradient>' % (
-                       gid, n(x1), n(y1), n(x2), n(y2), glow, glow, glow))
-        return "url(#%s)" % gid
-
-    out = ['<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, margin, fade(0, 0, 0, margin)),
-           '<rect x="0" y="%d" width="%d" height="%d" fill="%s"/>' % (h - margin, w, margin,
-                                                                    fade(0, h, 0, h - margin)),
-           '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (margin, h, fade(0, 0, margin, 0)),
-           '<rect x="%d" y="0" width="%d" height="%d" fill="%s"/>' % (w - margin, margin, h,
-                                                                    fade(w, 0, w - margin, 0))]
-    # chevrons pointing out of the screen, towards the walls
-    marks = []
-    for x in range(40, w - 30, 40):
-        marks.append(poly([(x - 8, 18), (x, 8), (x + 8, 18)], "none", 3.2, "#ffd0da", closed=False))
-        marks.append(poly([(x - 8, h - 18), (x, h - 8), (x + 8, h - 18)], "none", 3.2, "#ffd0da", closed=False))
-    for y in range(40, h - 30, 40):
-        marks.append(poly([(18, y - 8), (8, y), (18, y + 8)], "none", 3.2, "#ffd0da", closed=False))
-        marks.append(poly([(w - 18, y - 8), (w - 8, y), (w - 18, y + 8)], "none", 3.2, "#ffd0da", closed=False))
-    out.append(group("".join(marks), opacity=0.85))
-    svg.add("".join(out))
+    svg = Svg(320, 480)
+    svg.add(arena_edges(svg, 320, 480, "#b0304e", "#ffd0da"))
     return svg.render()
 
 

@@ -245,6 +245,36 @@ def group(inner, transform=None, opacity=None, extra=""):
     return "<g %s>%s</g>" % (" ".join(a), inner if isinstance(inner, str) else "".join(inner))
 
 
+def arena_edges(svg, w, h, haze, mark, margin=34):
+    """A boss arena's edges, whose lethal walls lie beyond the screen: a
+    haze deepening towards each edge, chevrons in it pointing out at the
+    walls. Nothing deadly is drawn on screen."""
+    def fade(x1, y1, x2, y2):
+        gid = svg.uid("g")
+        svg.define('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">'
+                   '<stop offset="0" stop-color="%s" stop-opacity="0.95"/>'
+                   '<stop offset="0.45" stop-color="%s" stop-opacity="0.4"/>'
+                   '<stop offset="1" stop-color="%s" stop-opacity="0"/></linearGradient>' % (
+                       gid, n(x1), n(y1), n(x2), n(y2), haze, haze, haze))
+        return "url(#%s)" % gid
+
+    out = ['<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, margin, fade(0, 0, 0, margin)),
+           '<rect x="0" y="%d" width="%d" height="%d" fill="%s"/>' % (h - margin, w, margin,
+                                                                    fade(0, h, 0, h - margin)),
+           '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (margin, h, fade(0, 0, margin, 0)),
+           '<rect x="%d" y="0" width="%d" height="%d" fill="%s"/>' % (w - margin, margin, h,
+                                                                    fade(w, 0, w - margin, 0))]
+    marks = []
+    for x in range(40, w - 30, 40):
+        marks.append(poly([(x - 8, 18), (x, 8), (x + 8, 18)], "none", 3.2, mark, closed=False))
+        marks.append(poly([(x - 8, h - 18), (x, h - 8), (x + 8, h - 18)], "none", 3.2, mark, closed=False))
+    for y in range(40, h - 30, 40):
+        marks.append(poly([(18, y - 8), (8, y), (18, y + 8)], "none", 3.2, mark, closed=False))
+        marks.append(poly([(w - 18, y - 8), (w - 8, y), (w - 18, y + 8)], "none", 3.2, mark, closed=False))
+    out.append(group("".join(marks), opacity=0.85))
+    return "".join(out)
+
+
 def text(x, y, s, size, fill=CREAM, stroke=INK, sw=None, weight="bold", anchor="middle", extra=""):
     """Label text in DejaVu Sans with a soft ink outline behind the fill."""
     s = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
