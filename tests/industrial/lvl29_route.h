@@ -11,6 +11,8 @@
 
 namespace industrial_routes {
 
+// Up the right arm's low bend on its inner side: the right wheel's teeth
+// reach to within a few points of the bend's middle.
 inline std::vector<level_test::Waypoint> lvl29Route(std::uint64_t) {
     return {{118, 294}, {156, 368}, {204, 316}, {260, 232}, {262, 140}, {258, 96, 0, 8},
             {200, 190}, {120, 212}, {52, 212, 0, 12}, {48, 150}, {47, 66}};
