@@ -24,6 +24,7 @@
 #include "testing/level_harness.h"
 #include "game/lvls/lvlSelect/select.h"
 #include "game/myvars.h"
+#include "lvl33_route.h"
 
 namespace {
 
@@ -42,10 +43,14 @@ constexpr float kPlayLimitMs = 70000;
 
 // --- Each level is won by its script ------------------------------------------------
 
-INSTANTIATE_TEST_SUITE_P(Air, LevelWin,
-                         ::testing::ValuesIn(level_test::winCases({31, 32, 33, 34, 36, 37, 38, 39, 40}, kPlayLimitMs,
-                                                                  /*shot=*/true)),
-                         level_test::winCaseName);
+std::vector<level_test::WinCase> airWins() {
+    std::vector<level_test::WinCase> cases =
+        level_test::winCases({31, 32, 33, 34, 36, 37, 38, 39, 40}, kPlayLimitMs, /*shot=*/true);
+    level_test::caseOf(cases, 33).steered = air_routes::lvl33Route;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Air, LevelWin, ::testing::ValuesIn(airWins()), level_test::winCaseName);
 
 // Level 38's win throws the lever on the way round: the ball lies below the
 // screen, its body with it, and the lever is over.

@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 #include "testing/level_harness.h"
 #include "game/myvars.h"
+#include "lvl29_route.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ std::vector<level_test::WinCase> industrialWins() {
     std::vector<level_test::WinCase> cases =
         level_test::winCases({21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, kPlayLimitMs);
     level_test::caseOf(cases, 30).nextTrack = 4;  // the boss hands over to the Air
+    level_test::caseOf(cases, 29).steered = industrial_routes::lvl29Route;
     return cases;
 }
 
