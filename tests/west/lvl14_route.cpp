@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "game/lvls/core/level_scene.h"
+#include "support/route_geometry.h"
 
 namespace west_routes {
 
 namespace {
 
 using eng::Vec2;
+using level_test::segmentDistance;
 using level_test::Waypoint;
 
 // The middle of the road as it is drawn, door to flower.
@@ -61,12 +63,6 @@ constexpr size_t kOvershoot = 8, kAhead = 20;
 constexpr float kFastPerMs = 0.058f;
 // How fast it climbs, to judge whether to set off.
 constexpr float kClimbPerMs = 0.045f;
-
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    const float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.f, 1.f) : 0.f;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
 
 float fromRoad(Vec2 p) {
     float d = 1e9f;

@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "game/lvls/core/level_scene.h"
 #include "game/lvls/families/blasting_charge.h"
+#include "support/route_geometry.h"
 
 namespace level_test {
 
@@ -31,14 +32,6 @@ constexpr float kCactusRoom = 86, kCactusPass = 72;
 // each second), across and up or down.
 constexpr float kBrakeX = 28, kBrakeY = 55;
 
-float dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-float segmentDist(Vec2 p, Vec2 a, Vec2 b) {
-    const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    const float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.f, 1.f) : 0.f;
-    return dist(p, {a.x + t * dx, a.y + t * dy});
-}
-
 // The road's middle a few points apart, the curve the art draws through its
 // points (each span a cubic whose handles follow the neighbours).
 const std::vector<Vec2>& roadMiddle() {
@@ -50,7 +43,7 @@ const std::vector<Vec2>& roadMiddle() {
             const Vec2 p3 = kRoadPoints[std::min(i + 2, m - 1)];
             const Vec2 c1{p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6};
             const Vec2 c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
-            const int k = std::max(2, static_cast<int>(dist(p1, p2) / 4));
+            const int k = std::max(2, static_cast<int>(distance(p1, p2) / 4));
             for (int j = 1; j <= k; ++j) {
                 const float t = static_cast<float>(j) / k, u = 1 - t;
                 const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -63,15 +56,15 @@ const std::vector<Vec2>& roadMiddle() {
 }
 
 bool onRoad(Vec2 p, float band, float cactusRoom) {
-    if (dist(p, kCactus) < cactusRoom || p.x < 30 || p.x > 290) return false;
+    if (distance(p, kCactus) < cactusRoom || p.x < 30 || p.x > 290) return false;
     for (Vec2 q : roadMiddle())
-        if (dist(p, q) <= band) return true;
+        if (distance(p, q) <= band) return true;
     return false;
 }
 
 // A straight run from a to b that stays on the road.
 bool straightOnRoad(Vec2 a, Vec2 b) {
-    const int steps = std::max(1, static_cast<int>(dist(a, b) / 6));
+    const int steps = std::max(1, static_cast<int>(distance(a, b) / 6));
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         if (!onRoad({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, kPassBand, kCactusPass)) return false;
@@ -105,9 +98,9 @@ Vec2 refugeFrom(Vec2 hero, Vec2 stop, const SeenStick& stick) {
     Vec2 best = hero;
     float bestScore = -1e9f;
     for (Vec2 p : waitingPlaces()) {
-        const float run = dist(stop, p);
+        const float run = distance(stop, p);
         if (run > reach) continue;
-        const float score = 3 * std::min(dist(p, stick.landing), kClear + 25) - run;
+        const float score = 3 * std::min(distance(p, stick.landing), kClear + 25) - run;
         if (score <= bestScore || !straightOnRoad(hero, p)) continue;
         best = p;
         bestScore = score;
@@ -145,10 +138,10 @@ std::function<std::optional<Vec2>(game::LevelScene&)> dodging(std::vector<Vec2> 
         // Where the hero would come to a stop: a push checks it only so fast.
         const Vec2 v = hero->body ? hero->body->linearVelocity() : Vec2{};
         const Vec2 stop{at.x + v.x * std::abs(v.x) / (2 * kBrakeX), at.y + v.y * std::abs(v.y) / (2 * kBrakeY)};
-        bool threatened = memory->waiting || segmentDist(stick->landing, at, stop) < kClear;
+        bool threatened = memory->waiting || segmentDistance(stick->landing, at, stop) < kClear;
         Vec2 from = stop;
         for (Vec2 p : ahead) {
-            threatened = threatened || segmentDist(stick->landing, from, p) < kClear;
+            threatened = threatened || segmentDistance(stick->landing, from, p) < kClear;
             from = p;
         }
         if (!threatened) return std::nullopt;
