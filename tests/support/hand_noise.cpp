@@ -28,15 +28,15 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 // blasts cover most of the road; 19: a gun close by lands its shot within
 // a second; 75: the rain over the squeeze; 80: no way reaches the flower
 // before the king's first spear, which a hero cannot outrun once thrown.
-struct Owed {
+struct Held {
     int level, won;
 };
-constexpr Owed kOwedSlack[] = {
+constexpr Held kBelowNineInTen[] = {
     {15, 7}, {19, 3}, {75, 5}, {80, 0},
 };
 
-const Owed* owed(int level) {
-    for (const Owed& o : kOwedSlack)
+const Held* held(int level) {
+    for (const Held& o : kBelowNineInTen)
         if (o.level == level) return &o;
     return nullptr;
 }
@@ -88,11 +88,11 @@ NoisyTally replayWithHandNoise(int n, const game::SwipeScript& s, float limitMs,
     return t;
 }
 
-bool stillOwedSlack(int level) { return level > 0 && owed(level); }
+bool belowNineInTen(int level) { return level > 0 && held(level); }
 
 int winsOwed(int level, int trials) {
     const int fair = trials - trials / 10;
-    const Owed* o = level > 0 ? owed(level) : nullptr;
+    const Held* o = level > 0 ? held(level) : nullptr;
     // Fewer trials are the first of the ten: each one dropped may be a win.
     return o ? std::min(fair, std::max(0, o->won - (10 - trials))) : fair;
 }

@@ -37,10 +37,11 @@ NoisyTally replayWithHandNoise(int n, const game::SwipeScript& s, float limitMs,
                                const HandNoise& noise = {});
 
 // The wins a level's proof asks of `trials` trials: nine in ten, except for
-// the levels still owed a route with slack, held to what they win today so
-// they cannot get worse unnoticed (each is named in the proof's output).
+// the few levels where no player found wins that often, held to what they
+// win today so they cannot get worse unnoticed (each is named in the
+// proof's output).
 int winsOwed(int level, int trials);
-bool stillOwedSlack(int level);
+bool belowNineInTen(int level);
 
 // Trials a noisy proof runs: all of them, unless the build asks for fewer
 // (the sanitizer build, where play is many times slower).

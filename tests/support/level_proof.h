@@ -34,13 +34,13 @@ inline void playToWin(int n, float limitMs, std::unique_ptr<game::LevelHarness>&
     EXPECT_EQ(game::myVars().currentLvl, before + 1);
 }
 
-// Nine in ten trials under a person's hand (or what a level still owed a
-// fairer route wins today), with the losses named.
+// Nine in ten trials under a person's hand (or, for the few levels below
+// that, what they win today), with the losses named.
 inline void expectFairTally(int n, const NoisyTally& t, const char* how) {
     std::string losses;
     for (const std::string& l : t.losses) losses += "\n  " + l;
     std::cout << "level " << n << ": " << how << ", won " << t.won << " of " << t.trials
-              << (stillOwedSlack(n) ? " (still owed a route with slack)" : "") << "\n";
+              << (belowNineInTen(n) ? " (below nine in ten: held to what it wins today)" : "") << "\n";
     EXPECT_GE(t.won, winsOwed(n, t.trials)) << "level " << n << " won " << t.won << " of " << t.trials << losses;
 }
 
