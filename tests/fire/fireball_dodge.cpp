@@ -195,8 +195,15 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
             const float meet = firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin);
             int tier = 0;
             if (meet == kNever) {
-                tier = 1;
-                while (tier < 3 && firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin + 8 * tier) == kNever) ++tier;
+                tier = 3;
+                while (tier < 5 && firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin + 8 * (tier - 2)) == kNever)
+                    ++tier;
+            } else if (d.closeShaves) {
+                // A spot the balls miss by less beats one they meet.
+                if (firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin / 2) == kNever)
+                    tier = 2;
+                else if (firstMeeting(level, balls, d, now, {s.at}, d.speed, 0) == kNever)
+                    tier = 1;
             }
             // Near an end of the lane the next ball can corner the hero.
             const float cornered = std::max(0.f, d.endRoom - std::min(s.along, lane.back().along - s.along));
