@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kHeroRadius = 29;
 constexpr float kStepMs = 50;
-// How fast a run of swipes changes the hero's speed (points per second per second).
-constexpr float kHeroPull = 24;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -82,10 +80,11 @@ private:
 // the pace swipes allow, slowing down on arrival.
 struct Motion {
     eng::Vec2 at, speed;
+    float pull;  // how fast a run of swipes changes its speed (points/s²)
     void step(eng::Vec2 to, float top, float ms) {
         const float d = dist(at, to), want = std::min(top, d * 1.2f);
         const eng::Vec2 w = d > 0 ? eng::Vec2{(to.x - at.x) / d * want, (to.y - at.y) / d * want} : eng::Vec2{};
-        const float ex = w.x - speed.x, ey = w.y - speed.y, e = std::hypot(ex, ey), dv = kHeroPull * ms / 1000;
+        const float ex = w.x - speed.x, ey = w.y - speed.y, e = std::hypot(ex, ey), dv = pull * ms / 1000;
         if (e <= dv) {
             speed = w;
         } else {
@@ -168,12 +167,19 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
     then.insert(then.begin(), goal);
     const float speed = w.speed;
     w.dodgeSpeed = d.speed;
+    if (d.passOn && !lane.empty()) {
+        const float goalAlong = nearest(lane, goal).along;
+        w.passed = [lane, goalAlong](game::LevelScene& level) {
+            const eng::DisplayObject* hero = level.hero();
+            return hero && nearest(lane, {hero->x, hero->y}).along > goalAlong + 8;
+        };
+    }
     w.dodgeSideways = 2;  // out of a falling ball's way, not under it
     w.dodge = [watch, lane, goal, then, speed, d](game::LevelScene& level) -> std::optional<eng::Vec2> {
         const eng::DisplayObject* hero = level.hero();
         if (!hero || lane.empty()) return std::nullopt;
         const std::vector<Watched> balls = watch->look(level, d);
-        const Motion now{{hero->x, hero->y}, watch->heroSpeed(level, {hero->x, hero->y})};
+        const Motion now{{hero->x, hero->y}, watch->heroSpeed(level, {hero->x, hero->y}), d.heroPull};
         if (firstMeeting(level, balls, d, now, then, speed, d.margin) == kNever) {
             watch->aim.reset();
             return std::nullopt;

@@ -71,19 +71,23 @@ std::vector<Waypoint> squeeze75() {
     d.horizonMs = 3000;
     d.endRoom = 30;
     d.closeShaves = true;
+    d.passOn = true;
     // The wall is one more thing coming: never where it will be by then.
     d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
         return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
     };
     // Down from the start quickly, close under the trip, gently round the
     // turn, then on at a steady pace ahead of the wall.
-    std::vector<Waypoint> route = dodgingRoute({Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
-                         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
-                         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
-                         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
-                        d);
+    std::vector<Waypoint> route = dodgingRoute(
+        {Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
+         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
+         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
+         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
+        d);
     // A steady hand: the turns and the stops under the rain leave little room.
     for (Waypoint& w : route) w.steady = true;
+    // The hidden point is where the hero must go, not one it may pass by.
+    route[3].passed = {};
     return route;
 }
 

@@ -57,6 +57,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     // The waypoint's condition as it stood over time: a late eye sees an old one.
     std::vector<std::pair<float, bool>> seen;
     std::vector<std::pair<float, std::optional<eng::Vec2>>> seenDodge;
+    std::vector<std::pair<float, bool>> seenPassed;
     // Each swipe made: when its push lands and what it gives the hero's speed.
     struct Push {
         float landsAt, dvx, dvy;
@@ -116,6 +117,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             if (t >= w.holdUntilMs && wp + 1 < route.size()) {
                 ++wp;
                 seen.clear();
+                seenPassed.clear();
                 seenDodge.clear();
                 continue;
             }
@@ -156,10 +158,18 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 for (const auto& [at, held] : seen)
                     if (at <= t - lagMs) clear = held;
             }
-            const bool waited = t >= w.holdUntilMs && clear && !away;
-            if (dist < w.reach && waited && wp + 1 < route.size()) {
+            bool gonePast = false;
+            if (w.passed) {
+                seenPassed.emplace_back(t, h.level() && w.passed(*h.level()));
+                for (const auto& [at, held] : seenPassed)
+                    if (at <= t - lagMs) gonePast = held;
+            }
+            const bool waited = t >= w.holdUntilMs && clear;
+            const bool onward = (dist < w.reach && waited && !away) || (gonePast && waited);
+            if (onward && wp + 1 < route.size()) {
                 ++wp;
                 seen.clear();
+                seenPassed.clear();
                 // What was seen coming is still coming: a steady eye keeps it
                 // until it sees the next waypoint's way.
                 if (!w.steady || !route[wp].steady) seenDodge.clear();
