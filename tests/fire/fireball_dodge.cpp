@@ -155,6 +155,8 @@ std::vector<Fireball> fireballsSeen(game::LevelScene& level) {
     for (const eng::DisplayObject* o : level_test::objectsNamed(level, "object")) {
         if (o->kind() != eng::ObjectKind::Sprite) continue;
         if (static_cast<const eng::Sprite*>(o)->sheet().path.find("fireBall") == std::string::npos) continue;
+        // A ball is seen once its picture (40 high) comes onto the screen.
+        if (o->y + 20 * o->yScale <= 0) continue;
         out.push_back({{o->x, o->y}, 15 * std::max(o->xScale, o->yScale)});
     }
     return out;

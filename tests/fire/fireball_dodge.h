@@ -18,7 +18,8 @@ struct Fireball {
     float radius = 15;
 };
 
-// Every fireball on the stage, with its drawn (and lethal) size.
+// Every fireball on the screen (one still above it is not seen yet), with
+// its drawn (and lethal) size.
 std::vector<Fireball> fireballsSeen(game::LevelScene& level);
 
 struct FireballDodge {

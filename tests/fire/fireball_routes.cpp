@@ -67,7 +67,7 @@ std::vector<Waypoint> squeeze75() {
     d.lane = {{206, 52}, {207, 100}, {196, 140}, {160, 164}, {110, 170}, {66, 162}, {44, 178}, {40, 206},
               {58, 232}, {100, 248}, {160, 258}, {202, 290}, {204, 350}, {166, 396}, {124, 418}};
     d.fallLo = d.fallHi = 80;
-    d.margin = 6;
+    d.margin = 4;
     d.horizonMs = 3000;
     d.endRoom = 30;
     d.closeShaves = true;

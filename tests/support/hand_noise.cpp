@@ -32,7 +32,7 @@ struct Owed {
     int level, won;
 };
 constexpr Owed kOwedSlack[] = {
-    {15, 7}, {19, 3}, {75, 8}, {80, 0},
+    {15, 7}, {19, 3}, {75, 7}, {80, 0},
 };
 
 const Owed* owed(int level) {
