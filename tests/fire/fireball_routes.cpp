@@ -52,14 +52,19 @@ std::vector<Waypoint> inferno72() {
     d.lane = {{34, 417}, {46, 416}, {96, 410}, {124, 392}, {147, 374}, {170, 392}, {198, 410}, {230, 414}};
     d.fallLo = 640.f / 6;
     d.fallHi = 640.f / 4;
-    d.margin = 6;
-    d.horizonMs = 4000;
-    d.endRoom = 30;
+    d.margin = 3;
+    d.horizonMs = 3000;
+    // The left end of the floor is a corner a ball can trap the hero in.
+    d.endRoom = 60;
+    d.closeShaves = true;
+    d.passOn = true;
     // The bar is one more thing coming: the hero keeps off the hump while
     // an arm will sweep it before the hero is over.
     d.danger = barSweeps;
-    return dodgingRoute({Waypoint(100, 410, 0, 24, 40), Waypoint(147, 376, 0, 24, 40), Waypoint(215, 412, 0, 14, 40)},
-                        d);
+    std::vector<Waypoint> route = dodgingRoute(
+        {Waypoint(100, 410, 0, 24, 40), Waypoint(147, 376, 0, 24, 40), Waypoint(215, 412, 0, 14, 40)}, d);
+    for (Waypoint& w : route) w.steady = true;
+    return route;
 }
 
 std::vector<Waypoint> squeeze75() {
