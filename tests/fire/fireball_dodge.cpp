@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kHeroRadius = 29;
 constexpr float kStepMs = 50;
-// How fast a run of swipes changes the hero's speed (points per second per second).
-constexpr float kHeroPull = 24;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -82,10 +80,11 @@ private:
 // the pace swipes allow, slowing down on arrival.
 struct Motion {
     eng::Vec2 at, speed;
+    float pull;  // how fast a run of swipes changes its speed (points/s²)
     void step(eng::Vec2 to, float top, float ms) {
         const float d = dist(at, to), want = std::min(top, d * 1.2f);
         const eng::Vec2 w = d > 0 ? eng::Vec2{(to.x - at.x) / d * want, (to.y - at.y) / d * want} : eng::Vec2{};
-        const float ex = w.x - speed.x, ey = w.y - speed.y, e = std::hypot(ex, ey), dv = kHeroPull * ms / 1000;
+        const float ex = w.x - speed.x, ey = w.y - speed.y, e = std::hypot(ex, ey), dv = pull * ms / 1000;
         if (e <= dv) {
             speed = w;
         } else {
@@ -156,6 +155,8 @@ std::vector<Fireball> fireballsSeen(game::LevelScene& level) {
     for (const eng::DisplayObject* o : level_test::objectsNamed(level, "object")) {
         if (o->kind() != eng::ObjectKind::Sprite) continue;
         if (static_cast<const eng::Sprite*>(o)->sheet().path.find("fireBall") == std::string::npos) continue;
+        // A ball is seen once its picture (40 high) comes onto the screen.
+        if (o->y + 20 * o->yScale <= 0) continue;
         out.push_back({{o->x, o->y}, 15 * std::max(o->xScale, o->yScale)});
     }
     return out;
@@ -168,12 +169,19 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
     then.insert(then.begin(), goal);
     const float speed = w.speed;
     w.dodgeSpeed = d.speed;
+    if (d.passOn && !lane.empty()) {
+        const float goalAlong = nearest(lane, goal).along;
+        w.passed = [lane, goalAlong](game::LevelScene& level) {
+            const eng::DisplayObject* hero = level.hero();
+            return hero && nearest(lane, {hero->x, hero->y}).along > goalAlong + 8;
+        };
+    }
     w.dodgeSideways = 2;  // out of a falling ball's way, not under it
     w.dodge = [watch, lane, goal, then, speed, d](game::LevelScene& level) -> std::optional<eng::Vec2> {
         const eng::DisplayObject* hero = level.hero();
         if (!hero || lane.empty()) return std::nullopt;
         const std::vector<Watched> balls = watch->look(level, d);
-        const Motion now{{hero->x, hero->y}, watch->heroSpeed(level, {hero->x, hero->y})};
+        const Motion now{{hero->x, hero->y}, watch->heroSpeed(level, {hero->x, hero->y}), d.heroPull};
         if (firstMeeting(level, balls, d, now, then, speed, d.margin) == kNever) {
             watch->aim.reset();
             return std::nullopt;
@@ -195,8 +203,15 @@ level_test::Waypoint dodging(level_test::Waypoint w, const FireballDodge& d, std
             const float meet = firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin);
             int tier = 0;
             if (meet == kNever) {
-                tier = 1;
-                while (tier < 3 && firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin + 8 * tier) == kNever) ++tier;
+                tier = 3;
+                while (tier < 5 && firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin + 8 * (tier - 2)) == kNever)
+                    ++tier;
+            } else if (d.closeShaves) {
+                // A spot the balls miss by less beats one they meet.
+                if (firstMeeting(level, balls, d, now, {s.at}, d.speed, d.margin / 2) == kNever)
+                    tier = 2;
+                else if (firstMeeting(level, balls, d, now, {s.at}, d.speed, 0) == kNever)
+                    tier = 1;
             }
             // Near an end of the lane the next ball can corner the hero.
             const float cornered = std::max(0.f, d.endRoom - std::min(s.along, lane.back().along - s.along));

@@ -18,7 +18,8 @@ struct Fireball {
     float radius = 15;
 };
 
-// Every fireball on the stage, with its drawn (and lethal) size.
+// Every fireball on the screen (one still above it is not seen yet), with
+// its drawn (and lethal) size.
 std::vector<Fireball> fireballsSeen(game::LevelScene& level);
 
 struct FireballDodge {
@@ -30,7 +31,14 @@ struct FireballDodge {
     float horizonMs = 2500;  // how far ahead the player looks
     float reachPts = 140;    // how far along the lane a dodge may go
     float speed = 60;        // how fast the hero makes for its dodge
+    float heroPull = 24;     // how fast the player can change the hero's speed (points/s²)
     float endRoom = 0;       // room a dodge keeps from the lane's ends where it can
+    // Where no spot keeps the margin: make for one the balls still miss
+    // (by less) before one they meet.
+    bool closeShaves = false;
+    // A waypoint counts as reached once a dodge has carried the hero past
+    // it along the lane (no going back for it).
+    bool passOn = false;
     // Another hazard the player sees coming: whether it will be at the
     // spot `ms` from now (a turning bar, a closing wall).
     std::function<bool(game::LevelScene&, eng::Vec2, float ms)> danger;

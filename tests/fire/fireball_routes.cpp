@@ -52,14 +52,19 @@ std::vector<Waypoint> inferno72() {
     d.lane = {{34, 417}, {46, 416}, {96, 410}, {124, 392}, {147, 374}, {170, 392}, {198, 410}, {230, 414}};
     d.fallLo = 640.f / 6;
     d.fallHi = 640.f / 4;
-    d.margin = 6;
-    d.horizonMs = 4000;
-    d.endRoom = 30;
+    d.margin = 3;
+    d.horizonMs = 3000;
+    // The left end of the floor is a corner a ball can trap the hero in.
+    d.endRoom = 60;
+    d.closeShaves = true;
+    d.passOn = true;
     // The bar is one more thing coming: the hero keeps off the hump while
     // an arm will sweep it before the hero is over.
     d.danger = barSweeps;
-    return dodgingRoute({Waypoint(100, 410, 0, 24, 40), Waypoint(147, 376, 0, 24, 40), Waypoint(215, 412, 0, 14, 40)},
-                        d);
+    std::vector<Waypoint> route = dodgingRoute(
+        {Waypoint(100, 410, 0, 24, 40), Waypoint(147, 376, 0, 24, 40), Waypoint(215, 412, 0, 14, 40)}, d);
+    for (Waypoint& w : route) w.steady = true;
+    return route;
 }
 
 std::vector<Waypoint> squeeze75() {
@@ -67,20 +72,28 @@ std::vector<Waypoint> squeeze75() {
     d.lane = {{206, 52}, {207, 100}, {196, 140}, {160, 164}, {110, 170}, {66, 162}, {44, 178}, {40, 206},
               {58, 232}, {100, 248}, {160, 258}, {202, 290}, {204, 350}, {166, 396}, {124, 418}};
     d.fallLo = d.fallHi = 80;
-    d.margin = 6;
+    d.margin = 4;
     d.horizonMs = 3000;
     d.endRoom = 30;
+    d.closeShaves = true;
+    d.passOn = true;
     // The wall is one more thing coming: never where it will be by then.
     d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
         return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
     };
     // Down from the start quickly, close under the trip, gently round the
     // turn, then on at a steady pace ahead of the wall.
-    return dodgingRoute({Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
-                         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
-                         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
-                         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
-                        d);
+    std::vector<Waypoint> route = dodgingRoute(
+        {Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
+         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
+         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
+         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
+        d);
+    // A steady hand: the turns and the stops under the rain leave little room.
+    for (Waypoint& w : route) w.steady = true;
+    // The hidden point is where the hero must go, not one it may pass by.
+    route[3].passed = {};
+    return route;
 }
 
 }  // namespace fire_routes

@@ -15,6 +15,9 @@ using game::ScriptAction;
 // pull of gravity: the game's own numbers, measured once.
 constexpr float kPushX = 8.5f, kPushY = 16.2f, kGravity = 9.0f;
 constexpr float kGapMs = 270, kSwipeMs = 100;
+// How hard a steady hand brakes on arrival (points per second per second):
+// well within what a run of swipes can do, gravity and a late eye allowed.
+constexpr float kBrake = 15;
 
 ScriptAction swipe(float at, int dx, int dy) {
     ScriptAction a;
@@ -54,6 +57,12 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     // The waypoint's condition as it stood over time: a late eye sees an old one.
     std::vector<std::pair<float, bool>> seen;
     std::vector<std::pair<float, std::optional<eng::Vec2>>> seenDodge;
+    std::vector<std::pair<float, bool>> seenPassed;
+    // Each swipe made: when its push lands and what it gives the hero's speed.
+    struct Push {
+        float landsAt, dvx, dvy;
+    };
+    std::vector<Push> pushes;
     AutopilotRun run;
     if (!h.enterLevel(level) || !h.tapTitleCard()) return run;
     size_t wp = 0;
@@ -76,12 +85,39 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
         float dt = static_cast<float>(now.ms - before.ms) / 1000.f;
         float vx = dt > 0 ? (now.x - before.x) / dt : 0, vy = dt > 0 ? (now.y - before.y) / dt : 0;
         const Waypoint& w = route[wp];
+        float hx = now.x, hy = now.y;
+        if (w.steady) {
+            // Pushes the glance saw only in part or not at all, and where
+            // they and gravity have taken the hero since.
+            const float seenMs = static_cast<float>(now.ms), fromMs = static_cast<float>(before.ms);
+            const float span = seenMs - fromMs, late = (t - seenMs) / 1000.f;
+            for (const Push& p : pushes) {
+                if (p.landsAt <= fromMs) continue;
+                if (p.landsAt <= seenMs) {
+                    const float unseen = span > 0 ? (p.landsAt - fromMs) / span : 1.f;
+                    vx += p.dvx * unseen;
+                    vy += p.dvy * unseen;
+                }
+            }
+            hx += vx * late;
+            hy += vy * late + 0.5f * kGravity * late * late;
+            vy += kGravity * late;
+            for (const Push& p : pushes) {
+                if (p.landsAt <= seenMs) continue;
+                const float since = std::max(0.f, t - p.landsAt) / 1000.f;
+                vx += p.dvx;
+                vy += p.dvy;
+                hx += p.dvx * since;
+                hy += p.dvy * since;
+            }
+        }
         float wx = 0, wy = 0;
         bool dodging = false;
         if (w.orbit) {
             if (t >= w.holdUntilMs && wp + 1 < route.size()) {
                 ++wp;
                 seen.clear();
+                seenPassed.clear();
                 seenDodge.clear();
                 continue;
             }
@@ -97,8 +133,8 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             auto [px, py] = at(t + 250);
             auto [qx, qy] = at(t + 350);
             float fx = (qx - px) * 10, fy = (qy - py) * 10;
-            wx = fx + (px - now.x) * 2.f;
-            wy = fy + (py - now.y) * 2.f;
+            wx = fx + (px - hx) * 2.f;
+            wy = fy + (py - hy) * 2.f;
             float m = std::hypot(wx, wy);
             if (m > w.speed) {
                 wx *= w.speed / m;
@@ -113,7 +149,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             }
             dodging = away.has_value();
             const float goalX = away ? away->x : w.x, goalY = away ? away->y : w.y;
-            float ex = goalX - now.x, ey = goalY - now.y;
+            float ex = goalX - hx, ey = goalY - hy;
             float dist = std::hypot(ex, ey);
             bool clear = true;
             if (w.until) {
@@ -122,15 +158,26 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
                 for (const auto& [at, held] : seen)
                     if (at <= t - lagMs) clear = held;
             }
-            const bool waited = t >= w.holdUntilMs && clear && !away;
-            if (dist < w.reach && waited && wp + 1 < route.size()) {
+            bool gonePast = false;
+            if (w.passed) {
+                seenPassed.emplace_back(t, h.level() && w.passed(*h.level()));
+                for (const auto& [at, held] : seenPassed)
+                    if (at <= t - lagMs) gonePast = held;
+            }
+            const bool waited = t >= w.holdUntilMs && clear;
+            const bool onward = (dist < w.reach && waited && !away) || (gonePast && waited);
+            if (onward && wp + 1 < route.size()) {
                 ++wp;
                 seen.clear();
-                seenDodge.clear();
+                seenPassed.clear();
+                // What was seen coming is still coming: a steady eye keeps it
+                // until it sees the next waypoint's way.
+                if (!w.steady || !route[wp].steady) seenDodge.clear();
                 continue;
             }
             // Wanted speed: towards the waypoint, slowing down near it.
             float want = std::min(dodging && w.dodgeSpeed > 0 ? w.dodgeSpeed : w.speed, dist * 1.2f);
+            if (w.steady) want = std::min(want, std::sqrt(2 * kBrake * dist));
             wx = dist > 0 ? ex / dist * want : 0;
             wy = dist > 0 ? ey / dist * want : 0;
         }
@@ -165,6 +212,7 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             a.at = std::max({a.at, lastSwipeAt + game::kHumanSwipeGapMs, std::round(t) + 17});
         }
         lastSwipeAt = s.actions.back().at;
+        pushes.push_back({lastSwipeAt + s.actions.back().duration, best.dx * kPushX, best.dy * kPushY});
         run.script.actions.push_back(s.actions.back());
         if (!advance(s, std::max(t + kGapMs, lastSwipeAt + s.actions.back().duration + 20))) return run;
     }

@@ -38,6 +38,13 @@ struct Waypoint {
     // While dodging, how much more getting aside counts than up or down
     // (out of the way of something falling).
     float dodgeSideways = 1;
+    // Steadier hands: count the swipes made but not yet seen (a person knows
+    // what they have just done) when judging where the hero is and how it
+    // moves, and slow down on arrival no faster than swipes can brake.
+    bool steady = false;
+    // Also counts as reached once this holds (as seen, late): the hero has
+    // gone on past it (a dodge carried it further along the way).
+    std::function<bool(game::LevelScene&)> passed;
     // Riding: follow the orbit at radius `radius` until holdUntilMs, the
     // radius sliding from the previous riding waypoint's over the time.
     std::optional<Orbit> orbit;
