@@ -27,12 +27,13 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 // can move the hero aside. 15: the first stick falls at the tap and the
 // blasts cover most of the road; 19: a gun close by lands its shot within
 // a second; 75: the rain over the squeeze; 80: no way reaches the flower
-// before the king's first spear, which a hero cannot outrun once thrown.
+// before the king's first spear, which a hero cannot outrun once thrown,
+// and the climb after it barely beats the second.
 struct Held {
     int level, won;
 };
 constexpr Held kBelowNineInTen[] = {
-    {15, 7}, {19, 3}, {75, 5}, {80, 0},
+    {15, 7}, {19, 3}, {75, 5}, {80, 3},
 };
 
 const Held* held(int level) {
