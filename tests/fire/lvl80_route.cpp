@@ -190,28 +190,34 @@ std::optional<eng::Vec2> climbDodge(Eye& eye, game::LevelScene& level, const std
     // A spear in flight is past before a swipe can answer it; one come to rest stays.
     const Hazards seen{fireballsSeen(level), std::fmod(ms, kThrowMs) > 1500 ? spearsSeen(level) : std::vector<Spear>{}};
     const Motion m{at, v};
-    constexpr float kRoom = 10;
+    constexpr float kRoom = 2;
     if (outlook(seen, ms, m, way, speed, kRoom).meet == kNever) return aimFor(at, wanted(at, v, way.front(), speed, false));
     std::optional<eng::Vec2> best;
+    bool bestStops = true;
     int bestTier = -1;
     float bestCost = kNever;
-    for (float dx = -120; dx <= 120; dx += 20) {
-        for (float dy = -120; dy <= 80; dy += 20) {
-            const eng::Vec2 aim{std::clamp(at.x + dx, 55.f, 265.f), std::clamp(at.y + dy, 60.f, 420.f)};
-            std::vector<eng::Vec2> w{aim};
-            w.insert(w.end(), way.begin(), way.end());
-            const Outlook o = outlook(seen, ms, m, w, speed, kRoom, true);
-            int tier = 0;
-            float c = -o.meet;
-            if (o.meet == kNever) {
-                tier = 1;
-                c = cost(o, speed);
-                if (outlook(seen, ms, m, w, speed, kRoom + 10, true).meet == kNever) tier = 2;
+    // A spot to wait at, or one to pass by on the way.
+    for (const bool stops : {true, false}) {
+        for (float dx = -120; dx <= 120; dx += 20) {
+            for (float dy = -120; dy <= 80; dy += 20) {
+                const eng::Vec2 aim{std::clamp(at.x + dx, 55.f, 265.f), std::clamp(at.y + dy, 60.f, 420.f)};
+                std::vector<eng::Vec2> w{aim};
+                w.insert(w.end(), way.begin(), way.end());
+                const Outlook o = outlook(seen, ms, m, w, speed, kRoom, stops);
+                int tier = 0;
+                float c = -o.meet;
+                if (o.meet == kNever) {
+                    tier = 1;
+                    c = cost(o, speed);
+                    if (outlook(seen, ms, m, w, speed, kRoom + 10, stops).meet == kNever) tier = 2;
+                }
+                if (tier > bestTier || (tier == bestTier && c < bestCost))
+                    best = aim, bestStops = stops, bestTier = tier, bestCost = c;
             }
-            if (tier > bestTier || (tier == bestTier && c < bestCost)) best = aim, bestTier = tier, bestCost = c;
         }
     }
-    return best ? std::optional<eng::Vec2>(aimFor(at, wanted(at, v, *best, speed))) : std::nullopt;
+    if (!best) return std::nullopt;
+    return aimFor(at, wanted(at, v, *best, speed, bestStops));
 }
 
 // Where the hero waits for the first throw: low and far from the king,
