@@ -26,13 +26,15 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 // not the hand: a shot or a blast comes sooner than a late eye and a swipe
 // can move the hero aside. 15: the first stick falls at the tap and the
 // blasts cover most of the road; 19: a gun close by lands its shot within
-// a second; 75: the rain over the squeeze; 80: no way reaches the flower
-// before the king's first spear, which a hero cannot outrun once thrown.
+// a second; 75: a ball shows on the top run too late to be cleared at a
+// person's pace; 80: no way reaches the flower
+// before the king's first spear, which a hero cannot outrun once thrown,
+// and the climb after it barely beats the second.
 struct Held {
     int level, won;
 };
 constexpr Held kBelowNineInTen[] = {
-    {15, 7}, {19, 3}, {75, 7}, {80, 0},
+    {15, 7}, {19, 3}, {75, 7}, {80, 3},
 };
 
 const Held* held(int level) {
