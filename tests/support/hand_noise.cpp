@@ -32,7 +32,7 @@ struct Held {
     int level, won;
 };
 constexpr Held kBelowNineInTen[] = {
-    {15, 7}, {19, 3}, {75, 7}, {80, 0},
+    {15, 7}, {19, 3}, {75, 4}, {80, 0},
 };
 
 const Held* held(int level) {
