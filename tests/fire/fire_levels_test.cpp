@@ -68,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Fire, LevelDeath,
                              DeathCase{"Level74UpTheLeftEdge", 74, "lvl74_off.swipes", W::OffPath},
                              DeathCase{"Level74LowerPot", 74, "lvl74_pot1.swipes", W::OnPath},
                              DeathCase{"Level74UpperLeftPot", 74, "lvl74_early.swipes", W::OnPath},
-                             // Off the path, under a fireball, or caught by the wall on the way back.
+                             // Off the path, under a fireball, caught by the wall on the way back, or
+                             // stepping across the inside of the turn past the trip.
                              DeathCase{"Level75FallsOff", 75, "", W::OffPath},
                              DeathCase{"Level75Fireball", 75, "lvl75_fireball.swipes", W::OnPath},
                              DeathCase{"Level75Wall", 75, "lvl75_wall.swipes", W::OnPath},
+                             DeathCase{"Level75NoStepAcrossTheTurn", 75, "lvl75_shortcut.swipes", W::OffPath},
                              // Left alone, the hero sinks onto the rock at the left edge; off the
                              // mountain path; or too slow for the eruption.
                              DeathCase{"Level76SinksOntoARock", 76, "", W::OnPath},
@@ -345,9 +347,9 @@ TEST(FireballRain, Level75OneBallEveryTwoAndAHalfSecondsAtEightyPointsASecond) {
         return out;
     };
     const SwipeScript win = script("lvl75.swipes");
-    ASSERT_EQ(playUntil(*h, win, 0, 2400).kind, PlayResult::Kind::Playing);
+    ASSERT_EQ(playUntil(*h, win, 0, 2350).kind, PlayResult::Kind::Playing);
     EXPECT_TRUE(balls().empty());
-    ASSERT_EQ(playUntil(*h, win, 2400, 3500).kind, PlayResult::Kind::Playing);
+    ASSERT_EQ(playUntil(*h, win, 2350, 3500).kind, PlayResult::Kind::Playing);
     ASSERT_EQ(balls().size(), 1u);
     eng::DisplayObject* first = balls().front();
     EXPECT_GE(first->x, 10.f);
@@ -432,3 +434,4 @@ TEST(SpikeGate, Level77TheLeverSwingsFirstThenAllRowsOpen) {
         EXPECT_NEAR(lvl->object("spike2")->x, a.row3, 4.f) << a.after;
     }
 }
+

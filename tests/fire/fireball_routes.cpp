@@ -69,8 +69,8 @@ std::vector<Waypoint> inferno72() {
 
 std::vector<Waypoint> squeeze75() {
     FireballDodge d;
-    d.lane = {{206, 52}, {207, 100}, {196, 140}, {160, 164}, {110, 170}, {66, 162}, {44, 178}, {40, 206},
-              {58, 232}, {100, 248}, {160, 258}, {202, 290}, {204, 350}, {166, 396}, {124, 418}};
+    d.lane = {{206, 52}, {208, 100}, {202, 146}, {180, 174}, {146, 180}, {110, 164}, {76, 152}, {32, 170}, {14, 214},
+              {32, 258}, {76, 276}, {118, 298}, {162, 304}, {206, 322}, {224, 366}, {206, 410}, {162, 428}, {122, 428}};
     d.fallLo = d.fallHi = 80;
     d.margin = 4;
     d.horizonMs = 3000;
@@ -81,13 +81,13 @@ std::vector<Waypoint> squeeze75() {
     d.danger = [](game::LevelScene& level, eng::Vec2 p, float ms) {
         return wallFace(level) < 400 && p.x + kHeroRadius + 8 > wallFace(level) - kWallPace * ms / 1000;
     };
-    // Down from the start quickly, close under the trip, gently round the
-    // turn, then on at a steady pace ahead of the wall.
+    // Down from the start quickly, briskly along the run and up its short
+    // climb close under the trip, round the broad turn, then on at a steady pace ahead of the wall.
     std::vector<Waypoint> route = dodgingRoute(
-        {Waypoint(206, 110, 0, 24, 50), Waypoint(170, 160, 0, 24, 35), Waypoint(110, 170, 0, 24, 35),
-         Waypoint(54, 162, 0, 12, 35), Waypoint(56, 210, 0, 24, 25), Waypoint(96, 246, 0, 24, 25),
-         Waypoint(160, 258, 0, 24, 35), Waypoint(198, 292, 0, 24, 35), Waypoint(198, 348, 0, 24, 35),
-         Waypoint(166, 394, 0, 24, 35), Waypoint(124, 416, 0, 14, 35)},
+        {Waypoint(206, 110, 0, 24, 50), Waypoint(176, 174, 0, 24, 45), Waypoint(112, 164, 0, 24, 45),
+         Waypoint(62, 156, 0, 12, 45), Waypoint(20, 214, 0, 24, 35), Waypoint(38, 258, 0, 24, 35),
+         Waypoint(80, 276, 0, 24, 30), Waypoint(160, 302, 0, 24, 35), Waypoint(216, 364, 0, 24, 35),
+         Waypoint(162, 424, 0, 24, 35), Waypoint(124, 426, 0, 14, 35)},
         d);
     // A steady hand: the turns and the stops under the rain leave little room.
     for (Waypoint& w : route) w.steady = true;

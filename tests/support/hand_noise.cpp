@@ -34,7 +34,7 @@ struct Held {
     int level, won;
 };
 constexpr Held kBelowNineInTen[] = {
-    {15, 7}, {19, 3}, {75, 7}, {80, 3},
+    {15, 7}, {19, 3}, {75, 4}, {80, 3},
 };
 
 const Held* held(int level) {

@@ -38,13 +38,13 @@ PATHS = {
           (236, 382), (278, 428), (296, 446)], 46),
     ],
     75: [
-        # down from the start before the first fireball falls, left under the trip at the far
-        # left and round, then out towards the wall and back to the flower (a run along the top
-        # would leave a fireball barely a second from its drop to the hero's head)
-        ([(206, 52), (207, 100), (196, 140), (160, 164), (110, 170), (66, 162), (44, 178), (40, 206),
-          (58, 232), (100, 248), (160, 258), (202, 290), (204, 350), (166, 396), (124, 418)], 46),
-        # a broad landing round the turn under the trip
-        ([(66, 166), (44, 194), (56, 228), (92, 248)], 84),
+        # down from the start, left along a run that climbs to pass close under the trip and
+        # round a broad turn at the far left, then out towards the wall and back to the flower;
+        # every two stretches lie further apart than the hero is wide, so no stepping across
+        # the inside of a turn (past the trip, or past the bend towards the wall)
+        ([(206, 52), (208, 100), (202, 146), (180, 174), (146, 180), (110, 164), (76, 152), (32, 170),
+          (14, 214), (32, 258), (76, 276), (118, 298), (162, 304), (206, 322), (224, 366), (206, 410),
+          (162, 428), (122, 428)], 46),
     ],
     72: [
         # along the floor and over a hump under the turning bar's hub, which only the bar's
