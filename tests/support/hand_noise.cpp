@@ -24,12 +24,12 @@ void nudge(eng::Random& r, float radius, float& x, float& y) {
 // Levels where even a player who watches and dodges cannot win nine in
 // ten, with what they win of the ten trials today. The dice decide them,
 // not the hand: a shot or a blast comes sooner than a late eye and a swipe
-// can move the hero aside. 15: the first stick falls at the tap and the
-// blasts cover most of the road; 19: a gun close by lands its shot within
-// a second; 75: a ball shows on the top run too late to be cleared at a
-// person's pace; 80: no way reaches the flower
-// before the king's first spear, which a hero cannot outrun once thrown,
-// and the climb after it barely beats the second.
+// can move the hero aside.
+//   15: the first stick falls at the tap, and the blasts cover most of the road.
+//   19: a gun close by lands its shot within a second.
+//   75: a ball shows on the top run too late to be cleared at a person's pace.
+//   80: no way reaches the flower before the king's first spear, which a hero
+//       cannot outrun once thrown, and the climb after it barely beats the second.
 struct Held {
     int level, won;
 };
