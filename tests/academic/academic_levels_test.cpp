@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Academic, LevelDeath,
                              DeathCase{"Level65Box", 65, "lvl65_box.swipes", W::Anywhere},
                              DeathCase{"Level68Box", 68, "lvl68_box.swipes", W::Anywhere},
                              DeathCase{"Level69Box", 69, "lvl69_box.swipes", W::Anywhere}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                         level_test::deathCaseName);
 
 // --- The shuffle that deals level 67's slots ----------------------------------------------
 

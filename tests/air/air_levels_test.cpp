@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Air, LevelDeath,
                              DeathCase{"Level38FallsOff", 38, "", W::OffPath},
                              DeathCase{"Level38Hull", 38, "lvl34_hull.swipes", W::OnPath},
                              DeathCase{"Level38SpikeBall", 38, "lvl38_ball.swipes", W::OnPath}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                         level_test::deathCaseName);
 
 // --- The Aviator ------------------------------------------------------------------------
 

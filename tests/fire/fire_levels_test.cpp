@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Fire, LevelDeath,
                              // Off the path, or up into the fire wall before the opening comes.
                              DeathCase{"Level79FallsOff", 79, "", W::OffPath},
                              DeathCase{"Level79FireWall", 79, "lvl79_gate.swipes", W::OnPath}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                         level_test::deathCaseName);
 
 // --- Fire pots -------------------------------------------------------------------------------
 

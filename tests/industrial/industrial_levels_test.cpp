@@ -80,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(Industrial, LevelDeath,
                              DeathCase{"Level30Barrier", 30, "lvl30_barrier.swipes", W::Anywhere},
                              // A dropped gear is no path: the hero dies once it has come and gone.
                              DeathCase{"Level30DroppedGear", 30, "lvl30_gear.swipes", W::OffPath}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                         level_test::deathCaseName);
 
 }  // namespace

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Rocks, LevelDeath,
                              // Waiting on the Mole's way; and the frame below the cave.
                              DeathCase{"Level50Mole", 50, "lvl50_mole.swipes", W::Anywhere},
                              DeathCase{"Level50Frame", 50, "", W::Anywhere}),
-                         [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                         level_test::deathCaseName);
 
 // --- The darkness ------------------------------------------------------------------------
 

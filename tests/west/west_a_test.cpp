@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level18FallsOffTheRoad", 18, "", W::OffPath},
                       DeathCase{"Level18Blast", 18, "lvl18_blast.swipes", W::OnPath},
                       DeathCase{"Level18Cactus", 18, "lvl18_cactus.swipes", W::OnPath}),
-    [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+    level_test::deathCaseName);
 
 // --- Level 12: the star turns from the tap on ------------------------------------------
 

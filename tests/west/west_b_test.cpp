@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"Level20Frame", 20, "", W::Anywhere, 540, 1000, bossTrackStays},
                       DeathCase{"Level20Barrel", 20, "lvl20_barrel.swipes", W::Anywhere, -1000, 1000, bossTrackStays},
                       DeathCase{"Level20Bullet", 20, "lvl20_bullet.swipes", W::Anywhere, -1000, 1000, killedByTheFire}),
-    [](const ::testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+    level_test::deathCaseName);
 
 using level_test::from;
 
