@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/system.h"
 
@@ -38,6 +42,25 @@ void collectNamed(const eng::Group& g, const std::string& name, std::vector<cons
     }
 }
 
+// What a late eye sees of something that changes: each look is noted, and
+// what comes back is the last one at least `lagMs` old (`none` before any).
+template <typename T>
+class LateSight {
+public:
+    T look(float nowMs, T value, float lagMs, T none) {
+        log_.emplace_back(nowMs, std::move(value));
+        // Looks older than the one the eye now sees are never seen again.
+        size_t drop = 0;
+        while (drop + 1 < log_.size() && log_[drop + 1].first <= nowMs - lagMs) ++drop;
+        log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(drop));
+        return log_.front().first <= nowMs - lagMs ? log_.front().second : none;
+    }
+    void clear() { log_.clear(); }
+
+private:
+    std::vector<std::pair<float, T>> log_;
+};
+
 }  // namespace
 
 std::vector<const eng::DisplayObject*> objectsNamed(game::LevelScene& level, const std::string& name) {
@@ -55,9 +78,8 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
     const float lagMs = hand ? hand->lagMs : 0;
     float lastSwipeAt = -1e9f;
     // The waypoint's condition as it stood over time: a late eye sees an old one.
-    std::vector<std::pair<float, bool>> seen;
-    std::vector<std::pair<float, std::optional<eng::Vec2>>> seenDodge;
-    std::vector<std::pair<float, bool>> seenPassed;
+    LateSight<bool> seen, seenPassed;
+    LateSight<std::optional<eng::Vec2>> seenDodge;
     // Each swipe made: when its push lands and what it gives the hero's speed.
     struct Push {
         float landsAt, dvx, dvy;
@@ -142,28 +164,15 @@ AutopilotRun autopilot(int level, const std::vector<Waypoint>& route, float maxM
             }
         } else {
             std::optional<eng::Vec2> away;
-            if (w.dodge) {
-                seenDodge.emplace_back(t, h.level() ? w.dodge(*h.level()) : std::nullopt);
-                for (const auto& [at, point] : seenDodge)
-                    if (at <= t - lagMs) away = point;
-            }
+            if (w.dodge) away = seenDodge.look(t, h.level() ? w.dodge(*h.level()) : std::nullopt, lagMs, std::nullopt);
             dodging = away.has_value();
             const float goalX = away ? away->x : w.x, goalY = away ? away->y : w.y;
             float ex = goalX - hx, ey = goalY - hy;
             float dist = std::hypot(ex, ey);
             bool clear = true;
-            if (w.until) {
-                seen.emplace_back(t, h.level() && w.until(*h.level()));
-                clear = false;
-                for (const auto& [at, held] : seen)
-                    if (at <= t - lagMs) clear = held;
-            }
+            if (w.until) clear = seen.look(t, h.level() && w.until(*h.level()), lagMs, false);
             bool gonePast = false;
-            if (w.passed) {
-                seenPassed.emplace_back(t, h.level() && w.passed(*h.level()));
-                for (const auto& [at, held] : seenPassed)
-                    if (at <= t - lagMs) gonePast = held;
-            }
+            if (w.passed) gonePast = seenPassed.look(t, h.level() && w.passed(*h.level()), lagMs, false);
             const bool waited = t >= w.holdUntilMs && clear;
             const bool onward = (dist < w.reach && waited && !away) || (gonePast && waited);
             if (onward && wp + 1 < route.size()) {
