@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/lvls/core/level_scene.h"
+#include "support/route_geometry.h"
 
 namespace fire_routes {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr float kHeroRadius = 29;
 constexpr float kStepMs = 50;
 constexpr float kNever = std::numeric_limits<float>::infinity();
-
-float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // A ball as watched: where it is and how fast it has been seen to fall.
 struct Watched {
@@ -82,7 +81,7 @@ struct Motion {
     eng::Vec2 at, speed;
     float pull;  // how fast a run of swipes changes its speed (points/s²)
     void step(eng::Vec2 to, float top, float ms) {
-        const float d = dist(at, to), want = std::min(top, d * 1.2f);
+        const float d = level_test::distance(at, to), want = std::min(top, d * 1.2f);
         const eng::Vec2 w = d > 0 ? eng::Vec2{(to.x - at.x) / d * want, (to.y - at.y) / d * want} : eng::Vec2{};
         const float ex = w.x - speed.x, ey = w.y - speed.y, e = std::hypot(ex, ey), dv = pull * ms / 1000;
         if (e <= dv) {
@@ -103,14 +102,14 @@ float firstMeeting(game::LevelScene& level, const std::vector<Watched>& balls, c
                    const std::vector<eng::Vec2>& way, float speed, float room) {
     size_t next = 0;
     for (float t = 0; t <= d.horizonMs; t += kStepMs) {
-        if (next + 1 < way.size() && dist(m.at, way[next]) < 20) ++next;
+        if (next + 1 < way.size() && level_test::distance(m.at, way[next]) < 20) ++next;
         if (t > 0) m.step(way[next], speed, kStepMs);
         for (const Watched& w : balls) {
             const float r = w.ball.radius + kHeroRadius + room;
             if (std::fabs(m.at.x - w.ball.at.x) >= r) continue;
             for (float k = 0; k <= 1.01f; k += 0.25f) {
                 const float v = w.fallLo + (w.fallHi - w.fallLo) * k;
-                if (dist(m.at, {w.ball.at.x, w.ball.at.y + v * t / 1000}) < r) return t;
+                if (level_test::distance(m.at, {w.ball.at.x, w.ball.at.y + v * t / 1000}) < r) return t;
             }
         }
         if (d.danger && d.danger(level, m.at, t)) return t;
@@ -128,7 +127,7 @@ std::vector<Sample> sampled(const std::vector<eng::Vec2>& lane) {
     std::vector<Sample> out;
     float along = 0;
     for (size_t i = 0; i + 1 < lane.size(); ++i) {
-        const float len = dist(lane[i], lane[i + 1]);
+        const float len = level_test::distance(lane[i], lane[i + 1]);
         const int n = std::max(1, static_cast<int>(len / 4));
         for (int k = 0; k < n; ++k) {
             const float f = static_cast<float>(k) / n;
@@ -144,7 +143,7 @@ std::vector<Sample> sampled(const std::vector<eng::Vec2>& lane) {
 const Sample& nearest(const std::vector<Sample>& lane, eng::Vec2 p) {
     const Sample* best = &lane.front();
     for (const Sample& s : lane)
-        if (dist(s.at, p) < dist(best->at, p)) best = &s;
+        if (level_test::distance(s.at, p) < level_test::distance(best->at, p)) best = &s;
     return *best;
 }
 

@@ -9,6 +9,7 @@
 
 #include "fire/fireball_dodge.h"
 #include "game/lvls/core/level_scene.h"
+#include "support/route_geometry.h"
 
 namespace fire_routes {
 
@@ -25,8 +26,6 @@ constexpr eng::Vec2 kTrip{50, 200};
 constexpr float kTripReach = 50 + kHeroRadius;
 constexpr eng::Vec2 kFlower{40, 40};
 constexpr float kNever = std::numeric_limits<float>::infinity();
-
-float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The king's walk as watched: right across the top in 7 s, back in 7 s.
 float kingX(float ms) {
@@ -65,7 +64,7 @@ struct Eye {
 // by the time it gets there (swipes push little, and land late).
 eng::Vec2 wanted(eng::Vec2 at, eng::Vec2 speed, eng::Vec2 to, float top, bool brake = true) {
     if (!brake) {
-        const float d = std::max(1.f, dist(at, to));
+        const float d = std::max(1.f, level_test::distance(at, to));
         return {(to.x - at.x) / d * top, (to.y - at.y) / d * top};
     }
     const float ex = to.x - (at.x + speed.x * 0.3f), ey = to.y - (at.y + speed.y * 0.3f);
@@ -82,7 +81,8 @@ struct Motion {
     eng::Vec2 at, speed;
     float sincePush = 1000;
     void step(eng::Vec2 want, float ms) {
-        constexpr float kPushX = 8.5f, kPushY = 16.2f, kGravity = 9, kGapMs = 270;
+        constexpr float kPushX = level_test::kSwipePushX, kPushY = level_test::kSwipePushY;
+        constexpr float kGravity = level_test::kHeroGravity, kGapMs = level_test::kAutopilotGapMs;
         sincePush += ms;
         if (sincePush >= kGapMs) {
             const eng::Vec2 pushes[] = {{kPushX, 0}, {-kPushX, 0}, {0, kPushY}, {0, -kPushY}};
@@ -122,11 +122,7 @@ std::vector<Spear> spearsSeen(game::LevelScene& level) {
     return out;
 }
 
-float distToSegment(eng::Vec2 p, const Spear& s) {
-    const float dx = s.tip.x - s.butt.x, dy = s.tip.y - s.butt.y;
-    const float k = std::clamp(((p.x - s.butt.x) * dx + (p.y - s.butt.y) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
-    return dist(p, {s.butt.x + dx * k, s.butt.y + dy * k});
-}
+float distToSegment(eng::Vec2 p, const Spear& s) { return level_test::segmentDistance(p, s.butt, s.tip); }
 
 // What the player watches: the rain and the spears thrown.
 struct Hazards {
@@ -137,14 +133,14 @@ struct Hazards {
 // Where the hero may not be `ms` after the tap: the rain as it falls, the
 // king, the frame and the trap, with `room` to spare.
 bool lethal(const Hazards& seen, float seenMs, eng::Vec2 p, float ms, float room) {
-    if (p.x < 34 || p.x > 286 || p.y < 34 || p.y > 446) return dist(p, kFlower) > 50;
-    if (dist(p, kTrip) < kTripReach + room) return true;
-    if (dist(p, {kingX(ms), kKingY}) < kKingRadius + kHeroRadius + room) return true;
+    if (p.x < 34 || p.x > 286 || p.y < 34 || p.y > 446) return level_test::distance(p, kFlower) > 50;
+    if (level_test::distance(p, kTrip) < kTripReach + room) return true;
+    if (level_test::distance(p, {kingX(ms), kKingY}) < kKingRadius + kHeroRadius + room) return true;
     for (const Spear& s : seen.spears)
         if (distToSegment(p, s) < kHeroRadius + 5 + room) return true;
     for (const Fireball& b : seen.balls) {
         const eng::Vec2 c{b.at.x, b.at.y + kFall * (ms - seenMs) / 1000};
-        if (dist(p, c) < b.radius + kHeroRadius + room) return true;
+        if (level_test::distance(p, c) < b.radius + kHeroRadius + room) return true;
     }
     return false;
 }
@@ -163,19 +159,19 @@ Outlook outlook(const Hazards& seen, float nowMs, Motion m, const std::vector<en
     Outlook o;
     size_t next = 0;
     for (float t = 0; t <= kHorizonMs; t += kStepMs) {
-        if (dist(m.at, kFlower) < 52) {
+        if (level_test::distance(m.at, kFlower) < 52) {
             o.arrive = t;
             return o;
         }
-        if (next + 1 < way.size() && dist(m.at, way[next]) < 24) ++next;
+        if (next + 1 < way.size() && level_test::distance(m.at, way[next]) < 24) ++next;
         if (t > 0) m.steer(way[next], speed, kStepMs, stopFirst && next == 0);
         if (lethal(seen, nowMs, m.at, nowMs + t, room)) {
             o.meet = t;
             return o;
         }
     }
-    o.left = dist(m.at, way[next]);
-    for (size_t i = next; i + 1 < way.size(); ++i) o.left += dist(way[i], way[i + 1]);
+    o.left = level_test::distance(m.at, way[next]);
+    for (size_t i = next; i + 1 < way.size(); ++i) o.left += level_test::distance(way[i], way[i + 1]);
     return o;
 }
 

@@ -15,10 +15,8 @@ namespace {
 
 using game::ScriptAction;
 
-// What one push changes in the hero's speed (points per second), and the
-// pull of gravity: the game's own numbers, measured once.
-constexpr float kPushX = 8.5f, kPushY = 16.2f, kGravity = 9.0f;
-constexpr float kGapMs = 270, kSwipeMs = 100;
+constexpr float kPushX = kSwipePushX, kPushY = kSwipePushY, kGravity = kHeroGravity;
+constexpr float kGapMs = kAutopilotGapMs, kSwipeMs = 100;
 // How hard a steady hand brakes on arrival (points per second per second):
 // well within what a run of swipes can do, gravity and a late eye allowed.
 constexpr float kBrake = 15;

@@ -15,6 +15,13 @@
 
 namespace level_test {
 
+// What one swipe changes in the hero's speed (points per second, across and
+// up or down) and the pull of gravity (points per second squared): the
+// game's own numbers, measured once, as a player comes to know them. And how
+// often the autopilot swipes at the most.
+constexpr float kSwipePushX = 8.5f, kSwipePushY = 16.2f, kHeroGravity = 9.0f;
+constexpr float kAutopilotGapMs = 270;
+
 // A point that circles a centre: at `ms` after the tap it stands at angle
 // phase + degPerSec * ms / 1000 (0 = right, 90 = down).
 struct Orbit {

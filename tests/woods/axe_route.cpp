@@ -28,9 +28,7 @@ constexpr float kAxeReach = 29 + 37;
 // What the player keeps clear of an axe's reach, on top.
 constexpr float kMargin = 6;
 
-// The hero's push up and the pull down, as a player comes to know them
-// (points per second, and per second squared).
-constexpr float kPushUp = 16.2f, kGravity = 9;
+constexpr float kPushUp = level_test::kSwipePushY, kGravity = level_test::kHeroGravity;
 // The hero steadied before a climb, across and up or down (points per
 // second), judged over this long.
 constexpr float kSteadyAcross = 8, kSteadyUpDown = 16, kJudgeMs = 200;
